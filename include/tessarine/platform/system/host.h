@@ -1,0 +1,44 @@
+#pragma once
+
+#include <tessarine/platform/system/cstring.h>
+
+// The buttons and the icon of a message.
+inline constexpr unsigned MB_OK = 0x00;
+inline constexpr unsigned MB_YESNO = 0x04;
+inline constexpr unsigned MB_ICONSTOP = 0x10;
+inline constexpr unsigned MB_ICONEXCLAMATION = 0x30;
+inline constexpr unsigned MB_ICONINFORMATION = 0x40;
+
+// The answers to a message or a dialog.
+inline constexpr int IDOK = 1;
+inline constexpr int IDCANCEL = 2;
+inline constexpr int IDYES = 6;
+inline constexpr int IDNO = 7;
+
+namespace tessarine {
+
+/// What a desktop would do for the library. Every operation has a headless default that never
+/// blocks, so a host overrides only what its toolkit offers.
+class TESSARINE_API Host {
+public:
+    virtual ~Host();
+
+    /// Shows a message and gives the button pressed. The default writes to standard error and
+    /// answers No to a question.
+    virtual int ShowMessage(const CString& text, const CString& caption, unsigned flags);
+
+    /// Opens a web address; false when it cannot, which is the default.
+    virtual bool OpenLink(const CString& address);
+};
+
+/// Installs the host, which the caller keeps alive; null brings the default back.
+TESSARINE_API void SetHost(Host* host);
+
+TESSARINE_API Host& GetHost();
+
+}  // namespace tessarine
+
+/// Shows a message without a caption of its own through the host.
+inline int AfxMessageBox(const CString& text, unsigned flags = MB_OK) {
+    return tessarine::GetHost().ShowMessage(text, CString(), flags);
+}
