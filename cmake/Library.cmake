@@ -9,7 +9,11 @@ target_include_directories(tessarine PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_D
 
 # tessarine_add_layer(<folder> [<dependency>...])
 # Compiles a folder into the library. Only that layer is given its dependencies' include paths.
+# With TESSARINE_LAYERS set, only the folders that it lists are built, with their tests.
 function(tessarine_add_layer folder)
+    if(TESSARINE_LAYERS AND NOT folder IN_LIST TESSARINE_LAYERS)
+        return()
+    endif()
     string(REPLACE "/" "_" layer ${folder})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
     if(NOT sources)

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <tessarine/platform/codecs/pixel_buffer.h>
+#include <tessarine/platform/system/geometry.h>
+
+#include <cstdint>
+#include <span>
+
+// Scaling and compositing of straight BGRA pixels. Pixel (x, y) covers the square from (x, y) to
+// (x + 1, y + 1); its centre is at (x + 0.5, y + 0.5). Filters work on premultiplied values, so
+// transparent pixels lend no colour, and every result is straight again.
+
+namespace tessarine::raster {
+
+enum class Filter {
+    Nearest,
+    Bilinear,
+    Bicubic,
+};
+
+/// Maps (x, y) to (m11 x + m21 y + dx, m12 x + m22 y + dy).
+struct Affine {
+    double m11 = 1;
+    double m12 = 0;
+    double m21 = 0;
+    double m22 = 1;
+    double dx = 0;
+    double dy = 0;
+};
+
+/// A rectangle in floats, by its corner and size.
+struct Area {
+    double x = 0;
+    double y = 0;
+    double width = 0;
+    double height = 0;
+};
+
+/// Which pixels of a target a drawing may change, and how much: a coverage from 0 to 255 for
+/// each pixel of `bounds`, row by row, or all of `bounds` fully when `coverage` is empty. Pixels
+/// outside `bounds` are never touched.
+struct Clip {
+    CRect bounds;
+    std::span<const BYTE> coverage;
+};
+
+/// Scales `part` of `source` to `size` into a new buffer. Shrinking widens the filter so that
+/// nothing aliases; edge pixels of the part repeat, so an opaque part stays opaque to its border.
+/// Empty when the size is outside the limits or memory runs out.
+PixelBuffer Scale(const PixelBuffer& source, const Area& part, CSize size, Filter filter);
+
+inline PixelBuffer Scale(const PixelBuffer& source, CSize size, Filter filter) {
+    return Scale(source, {0, 0, double(source.Width()), double(source.Height())}, size, filter);
+}
+
+struct DrawOptions {
+    Filter filter = Filter::Bicubic;
+    float opacity = 1;        ///< multiplies the alpha of every source pixel
+    bool replace = false;     ///< writes the source instead of blending it over the target
+    bool smoothEdges = true;  ///< anti-aliases the edges of the mapped part
+};
+
+/// Draws `part` of `source`, mapped into the target by `sourceToTarget` (from source pixel
+/// coordinates), over `target` within `clip`. The work is proportional to the target pixels that
+/// the mapped part and the clip share, however large the part.
+void DrawImage(PixelBuffer& target, const Clip& clip, const PixelBuffer& source, const Area& part,
+               const Affine& sourceToTarget, const DrawOptions& options);
+
+/// Composites premultiplied pixels, rows `stride` bytes apart, whose top-left pixel lands on
+/// `origin`, over the target within `clip`. A pixel is four bytes in the order blue, green, red,
+/// alpha, which is how an ARGB32 cairo surface lies in memory on this machine.
+void CompositePremultiplied(PixelBuffer& target, const Clip& clip, CPoint origin, CSize size,
+                            const BYTE* pixels, int stride, float opacity = 1);
+
+/// Premultiplied copies of straight pixels and back, in the byte order above.
+void Premultiply(std::span<const RGBQUAD> straight, std::span<std::uint32_t> premultiplied);
+void Unpremultiply(std::span<const std::uint32_t> premultiplied, std::span<RGBQUAD> straight);
+
+}  // namespace tessarine::raster
