@@ -1,12 +1,14 @@
 #pragma once
 
 #include <tessarine/platform/codecs/pixel_buffer.h>
+#include <tessarine/platform/system/export.h>
 #include <tessarine/platform/system/geometry.h>
 
 #include <cstdint>
 #include <span>
 
-// Scaling and compositing of straight BGRA pixels. Pixel (x, y) covers the square from (x, y) to
+// Scaling and compositing of straight BGRA pixels. Exported for the tests and the benchmark only.
+// Pixel (x, y) covers the square from (x, y) to
 // (x + 1, y + 1); its centre is at (x + 0.5, y + 0.5). Filters work on premultiplied values, so
 // transparent pixels lend no colour, and every result is straight again.
 
@@ -47,7 +49,8 @@ struct Clip {
 /// Scales `part` of `source` to `size` into a new buffer. Shrinking widens the filter so that
 /// nothing aliases; edge pixels of the part repeat, so an opaque part stays opaque to its border.
 /// Empty when the size is outside the limits or memory runs out.
-PixelBuffer Scale(const PixelBuffer& source, const Area& part, CSize size, Filter filter);
+TESSARINE_API PixelBuffer Scale(const PixelBuffer& source, const Area& part, CSize size,
+                                Filter filter);
 
 inline PixelBuffer Scale(const PixelBuffer& source, CSize size, Filter filter) {
     return Scale(source, {0, 0, double(source.Width()), double(source.Height())}, size, filter);
@@ -63,17 +66,21 @@ struct DrawOptions {
 /// Draws `part` of `source`, mapped into the target by `sourceToTarget` (from source pixel
 /// coordinates), over `target` within `clip`. The work is proportional to the target pixels that
 /// the mapped part and the clip share, however large the part.
-void DrawImage(PixelBuffer& target, const Clip& clip, const PixelBuffer& source, const Area& part,
-               const Affine& sourceToTarget, const DrawOptions& options);
+TESSARINE_API void DrawImage(PixelBuffer& target, const Clip& clip, const PixelBuffer& source,
+                             const Area& part, const Affine& sourceToTarget,
+                             const DrawOptions& options);
 
 /// Composites premultiplied pixels, rows `stride` bytes apart, whose top-left pixel lands on
 /// `origin`, over the target within `clip`. A pixel is four bytes in the order blue, green, red,
 /// alpha, which is how an ARGB32 cairo surface lies in memory on this machine.
-void CompositePremultiplied(PixelBuffer& target, const Clip& clip, CPoint origin, CSize size,
-                            const BYTE* pixels, int stride, float opacity = 1);
+TESSARINE_API void CompositePremultiplied(PixelBuffer& target, const Clip& clip, CPoint origin,
+                                          CSize size, const BYTE* pixels, int stride,
+                                          float opacity = 1);
 
 /// Premultiplied copies of straight pixels and back, in the byte order above.
-void Premultiply(std::span<const RGBQUAD> straight, std::span<std::uint32_t> premultiplied);
-void Unpremultiply(std::span<const std::uint32_t> premultiplied, std::span<RGBQUAD> straight);
+TESSARINE_API void Premultiply(std::span<const RGBQUAD> straight,
+                               std::span<std::uint32_t> premultiplied);
+TESSARINE_API void Unpremultiply(std::span<const std::uint32_t> premultiplied,
+                                 std::span<RGBQUAD> straight);
 
 }  // namespace tessarine::raster

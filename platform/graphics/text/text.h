@@ -1,5 +1,7 @@
 #pragma once
 
+#include <tessarine/platform/graphics/gdi_types.h>
+
 #include <string>
 #include <string_view>
 
@@ -61,5 +63,19 @@ void Draw(cairo_t* cr, std::wstring_view text, const FontSpec& font, const Layou
           double y);
 
 Metrics MetricsOf(const FontSpec& font);
+
+/// The font that a logical font asks for on a screen of 96 dots per inch.
+FontSpec SpecOf(const LOGFONTW& font);
+
+}  // namespace tessarine::text
+
+namespace Gdiplus {
+class Font;
+}  // namespace Gdiplus
+
+namespace tessarine::text {
+
+/// The font of a drawing font, its size in pixels of the graphics' page unit.
+FontSpec SpecOf(const Gdiplus::Font& font);
 
 }  // namespace tessarine::text
