@@ -1,0 +1,73 @@
+#include "platform/kit/float_image.h"
+
+#include <algorithm>
+#include <cmath>
+#include <new>
+
+namespace tessarine::kit {
+
+namespace {
+
+constexpr float kFullAlpha = 255.0F;
+
+BYTE RoundToByte(float value) {
+    return static_cast<BYTE>(std::clamp(std::lround(value), 0L, 255L));
+}
+
+}  // namespace
+
+FloatImage FloatImage::From(const FCObjImage& image) {
+    FloatImage result;
+    if (!image.IsValidImage()) {
+        return result;
+    }
+    const int channels = image.BytesPerPixel();
+    try {
+        result.m_values.resize(static_cast<std::size_t>(image.Width()) * image.Height() * channels);
+    } catch (const std::bad_alloc&) {
+        return {};
+    }
+    result.m_width = image.Width();
+    result.m_height = image.Height();
+    result.m_channels = channels;
+    for (int y = 0; y < image.Height(); ++y) {
+        const BYTE* in = image.GetBits(0, y);
+        float* out = result.Row(y);
+        const std::size_t length = result.RowLength();
+        if (channels != 4) {
+            std::copy(in, in + length, out);
+            continue;
+        }
+        for (std::size_t i = 0; i < length; i += 4) {
+            const float alpha = in[i + 3];
+            for (std::size_t c = 0; c < 3; ++c) {
+                out[i + c] = static_cast<float>(in[i + c]) * alpha / kFullAlpha;
+            }
+            out[i + 3] = alpha;
+        }
+    }
+    return result;
+}
+
+void FloatImage::StoreInto(FCObjImage& image) const {
+    for (int y = 0; y < m_height; ++y) {
+        StoreRow(Row(y), m_width, image.ColorBits(), image.GetBits(0, y));
+    }
+}
+
+void StoreRow(const float* values, int width, int colorBits, BYTE* row) {
+    const std::size_t length = static_cast<std::size_t>(width) * (colorBits / 8);
+    if (colorBits != 32) {
+        std::transform(values, values + length, row, RoundToByte);
+        return;
+    }
+    for (std::size_t i = 0; i < length; i += 4) {
+        const BYTE alpha = RoundToByte(values[i + 3]);
+        row[i + 3] = alpha;
+        for (std::size_t c = 0; c < 3; ++c) {
+            row[i + c] = alpha == 0 ? 0 : RoundToByte(values[i + c] * kFullAlpha / values[i + 3]);
+        }
+    }
+}
+
+}  // namespace tessarine::kit

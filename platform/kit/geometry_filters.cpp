@@ -1,0 +1,79 @@
+#include <tessarine/platform/kit/geometry_filters.h>
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+namespace {
+
+// Fills `turned`, of the turned size, from `source`, where `sourceOf` gives for each target pixel
+// the source pixel that lands there.
+template <typename SourceOf>
+void Remap(const FCObjImage& source, FCObjImage& target, SourceOf sourceOf) {
+    const std::size_t step = static_cast<std::size_t>(source.BytesPerPixel());
+    for (int y = 0; y < target.Height(); ++y) {
+        BYTE* out = target.GetBits(0, y);
+        for (int x = 0; x < target.Width(); ++x, out += step) {
+            const auto [sourceX, sourceY] = sourceOf(x, y);
+            std::memcpy(out, source.GetBits(sourceX, sourceY), step);
+        }
+    }
+}
+
+template <typename SourceOf>
+void Turn(FCObjImage& image, SourceOf sourceOf) {
+    FCObjImage turned;
+    if (!turned.Create(image.Height(), image.Width(), image.ColorBits())) {
+        return;
+    }
+    Remap(image, turned, sourceOf);
+    turned.SetPosition(image.GetPosition());
+    image = std::move(turned);
+}
+
+}  // namespace
+
+bool FCPixelMirror::AcceptsImage(const FCObjImage& image) {
+    return image.IsValidImage();
+}
+
+void FCPixelMirror::ProcessImage(FCObjImage& image, FCObjProgress*) {
+    const int step = image.BytesPerPixel();
+    for (int y = 0; y < image.Height(); ++y) {
+        BYTE* left = image.GetBits(0, y);
+        BYTE* right = image.GetBits(image.Width() - 1, y);
+        for (; left < right; left += step, right -= step) {
+            std::swap_ranges(left, left + step, right);
+        }
+    }
+}
+
+bool FCPixelFlip::AcceptsImage(const FCObjImage& image) {
+    return image.IsValidImage();
+}
+
+void FCPixelFlip::ProcessImage(FCObjImage& image, FCObjProgress*) {
+    const std::size_t pitch = static_cast<std::size_t>(image.GetPitch());
+    for (int top = 0, bottom = image.Height() - 1; top < bottom; ++top, --bottom) {
+        BYTE* upper = image.GetBits(0, top);
+        std::swap_ranges(upper, upper + pitch, image.GetBits(0, bottom));
+    }
+}
+
+bool FCPixelRotate90::AcceptsImage(const FCObjImage& image) {
+    return image.IsValidImage();
+}
+
+void FCPixelRotate90::ProcessImage(FCObjImage& image, FCObjProgress*) {
+    const int oldHeight = image.Height();
+    Turn(image, [oldHeight](int x, int y) { return std::pair{y, oldHeight - 1 - x}; });
+}
+
+bool FCPixelRotate270::AcceptsImage(const FCObjImage& image) {
+    return image.IsValidImage();
+}
+
+void FCPixelRotate270::ProcessImage(FCObjImage& image, FCObjProgress*) {
+    const int oldWidth = image.Width();
+    Turn(image, [oldWidth](int x, int y) { return std::pair{oldWidth - 1 - y, x}; });
+}

@@ -1,0 +1,83 @@
+#include <tessarine/platform/codecs/image_codec.h>
+#include <tessarine/platform/kit/image.h>
+#include <tessarine/platform/system/code_page.h>
+#include <tessarine/platform/system/files.h>
+
+#include "platform/kit/buffer_bridge.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace {
+
+using tessarine::ImageFormat;
+
+std::string LowerExtension(std::string_view path) {
+    const std::size_t dot = path.find_last_of('.');
+    const std::size_t separator = path.find_last_of("\\/");
+    if (dot == std::string_view::npos || (separator != std::string_view::npos && separator > dot)) {
+        return {};
+    }
+    std::string extension(path.substr(dot + 1));
+    for (char& c : extension) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return extension;
+}
+
+std::optional<ImageFormat> FormatForExtension(std::string_view extension) {
+    struct Entry {
+        std::string_view extension;
+        ImageFormat format;
+    };
+    static constexpr Entry kWriters[] = {
+        {"bmp", ImageFormat::Bmp},  {"tga", ImageFormat::Tga},   {"png", ImageFormat::Png},
+        {"jpg", ImageFormat::Jpeg}, {"jpeg", ImageFormat::Jpeg}, {"gif", ImageFormat::Gif},
+        {"tif", ImageFormat::Tiff}, {"tiff", ImageFormat::Tiff},
+    };
+    for (const Entry& entry : kWriters) {
+        if (entry.extension == extension) {
+            return entry.format;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool FCObjImage::Load(const char* path) {
+    if (path == nullptr || *path == '\0') {
+        return false;
+    }
+    const CString widePath = tessarine::FromAnsi(path);
+    const std::optional<tessarine::Bytes> file = tessarine::ReadFile(widePath);
+    if (!file) {
+        return false;
+    }
+    const std::optional<tessarine::DecodedImage> decoded = tessarine::DecodeImage(*file);
+    if (!decoded) {
+        return false;
+    }
+    const int colorBits = decoded->info.hasAlpha ? 32 : 24;
+    return tessarine::kit::FromPixelBuffer(decoded->pixels, colorBits, *this);
+}
+
+bool FCObjImage::Save(const char* path, int jpegQuality) const {
+    if (path == nullptr || !IsValidImage()) {
+        return false;
+    }
+    const std::optional<ImageFormat> format = FormatForExtension(LowerExtension(path));
+    if (!format) {
+        return false;
+    }
+    const tessarine::PixelBuffer pixels = tessarine::kit::ToPixelBuffer(*this);
+    if (pixels.IsEmpty()) {
+        return false;
+    }
+    const std::optional<tessarine::Bytes> bytes =
+        tessarine::EncodeImage(pixels, *format, jpegQuality);
+    return bytes && tessarine::ReplaceFile(tessarine::FromAnsi(path), *bytes);
+}
