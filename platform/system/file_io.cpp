@@ -1,0 +1,67 @@
+#include "platform/system/file_io.h"
+
+#include <algorithm>
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tessarine {
+
+namespace {
+
+constexpr std::size_t kChunkBytes = std::size_t{1} << 20;
+
+}  // namespace
+
+FileDescriptor OpenRegularFile(const std::filesystem::path& path) {
+    if (path.empty()) {
+        return {};
+    }
+    FileDescriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    struct stat status {};
+    if (!file.IsOpen() || fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        return {};
+    }
+    return file;
+}
+
+std::optional<Bytes> ReadUpTo(int descriptor, std::uint64_t count) {
+    Bytes content;
+    while (content.size() < count) {
+        const std::size_t had = content.size();
+        const std::size_t chunk =
+            static_cast<std::size_t>(std::min<std::uint64_t>(count - had, kChunkBytes));
+        content.resize(had + chunk);
+        const ssize_t got = read(descriptor, content.data() + had, chunk);
+        if (got < 0 && errno == EINTR) {
+            content.resize(had);
+            continue;
+        }
+        if (got < 0) {
+            return std::nullopt;
+        }
+        content.resize(had + static_cast<std::size_t>(got));
+        if (got == 0) {
+            break;
+        }
+    }
+    return content;
+}
+
+bool WriteAll(int descriptor, std::span<const BYTE> content) {
+    while (!content.empty()) {
+        const ssize_t written = write(descriptor, content.data(), content.size());
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            return false;
+        }
+        content = content.subspan(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+}  // namespace tessarine
