@@ -1,0 +1,33 @@
+#pragma once
+
+#include <tessarine/platform/system/types.h>
+
+#include "platform/graphics/raster/premultiplied.h"
+
+namespace tessarine::raster {
+
+/// Lays `source` over a straight `target` pixel, translucent targets included: the alpha becomes
+/// a + b (1 - a) and the colour is straight again. A source of no alpha leaves the target as it is.
+inline void BlendOver(RGBQUAD& target, const Premultiplied& source) {
+    if (!(source.alpha > 0)) {
+        return;
+    }
+    const float kept = target.rgbReserved * (1 - source.alpha / kChannelMax) / kChannelMax;
+    target = ToStraight({source.blue + target.rgbBlue * kept, source.green + target.rgbGreen * kept,
+                         source.red + target.rgbRed * kept,
+                         source.alpha + target.rgbReserved * (1 - source.alpha / kChannelMax)});
+}
+
+/// Writes `source` into the `coverage` (0 to 1) of a straight `target` pixel; the rest of the pixel
+/// keeps the target.
+inline void BlendReplace(RGBQUAD& target, const Premultiplied& source, float coverage) {
+    if (coverage >= 1) {
+        target = ToStraight(source);
+        return;
+    }
+    Premultiplied mixed = source * coverage;
+    mixed += ToPremultiplied(target) * (1 - coverage);
+    target = ToStraight(mixed);
+}
+
+}  // namespace tessarine::raster

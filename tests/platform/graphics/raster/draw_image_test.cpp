@@ -1,0 +1,196 @@
+#include "platform/graphics/raster/pictures.h"
+#include "platform/graphics/raster/raster.h"
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace tessarine::raster {
+namespace {
+
+using test::At;
+
+constexpr Filter kFilters[] = {Filter::Nearest, Filter::Bilinear, Filter::Bicubic};
+
+Area Whole(const PixelBuffer& picture) {
+    return {0, 0, double(picture.Width()), double(picture.Height())};
+}
+
+Clip All(const PixelBuffer& target) {
+    return {target.Bounds(), {}};
+}
+
+DrawOptions With(Filter filter) {
+    DrawOptions options;
+    options.filter = filter;
+    return options;
+}
+
+bool SamePixels(const PixelBuffer& a, const PixelBuffer& b) {
+    return a.Size() == b.Size() &&
+           std::equal(a.Pixels().begin(), a.Pixels().end(), b.Pixels().begin());
+}
+
+TEST(DrawImage, IdentityReproducesAnOpaquePicture) {
+    const PixelBuffer noise = test::Noise(29, 19);
+    for (const Filter filter : kFilters) {
+        PixelBuffer target = test::Filled(29, 19, {9, 80, 200, 90});
+        DrawImage(target, All(target), noise, Whole(noise), {}, With(filter));
+        EXPECT_TRUE(SamePixels(target, noise));
+    }
+}
+
+TEST(DrawImage, QuarterTurnIsExact) {
+    const PixelBuffer noise = test::Noise(7, 4);
+    // (x, y) to (4 - y, x): the picture turns clockwise into a 4 x 7 target.
+    const Affine turn{0, 1, -1, 0, 4, 0};
+    for (const Filter filter : kFilters) {
+        PixelBuffer target = PixelBuffer::Create(4, 7);
+        DrawImage(target, All(target), noise, Whole(noise), turn, With(filter));
+        for (int y = 0; y < 7; ++y) {
+            for (int x = 0; x < 4; ++x) {
+                ASSERT_EQ(At(target, x, y), At(noise, y, 3 - x)) << x << "," << y;
+            }
+        }
+    }
+}
+
+TEST(DrawImage, TiltedHasSoftEdgesAndASolidInterior) {
+    const PixelBuffer white = test::Filled(40, 30, test::kWhite);
+    const double angle = 30 * std::numbers::pi / 180;
+    const double c = std::cos(angle);
+    const double s = std::sin(angle);
+    const Affine tilt{c, s, -s, c, 40, 10};
+    for (const Filter filter : {Filter::Bilinear, Filter::Bicubic}) {
+        PixelBuffer target = PixelBuffer::Create(80, 70);
+        DrawImage(target, All(target), white, Whole(white), tilt, With(filter));
+        double coverage = 0;
+        int soft = 0;
+        for (int y = 0; y < 70; ++y) {
+            for (int x = 0; x < 80; ++x) {
+                const RGBQUAD pixel = At(target, x, y);
+                coverage += pixel.rgbReserved / 255.0;
+                soft += pixel.rgbReserved > 0 && pixel.rgbReserved < 255;
+                if (pixel.rgbReserved > 0) {
+                    ASSERT_EQ(pixel.rgbRed, 255) << x << "," << y;  // no dark fringe
+                }
+                // Pixels whose centres lie a pixel or more inside every edge are solid.
+                const double u = c * (x + 0.5 - 40) + s * (y + 0.5 - 10);
+                const double v = -s * (x + 0.5 - 40) + c * (y + 0.5 - 10);
+                if (u > 1 && u < 39 && v > 1 && v < 29) {
+                    ASSERT_EQ(pixel, test::kWhite) << x << "," << y;
+                }
+                if (u < -1 || u > 41 || v < -1 || v > 31) {
+                    ASSERT_EQ(pixel, RGBQUAD{}) << x << "," << y;
+                }
+            }
+        }
+        EXPECT_NEAR(coverage, 40 * 30, 3);
+        EXPECT_GT(soft, 2 * (40 + 30));
+    }
+}
+
+TEST(DrawImage, ShrinkingDoesNotAlias) {
+    const PixelBuffer board = test::Checkerboard(80, 80);
+    const double angle = 10 * std::numbers::pi / 180;
+    const double scale = 0.25;
+    const Affine tilt{scale * std::cos(angle),
+                      scale * std::sin(angle),
+                      -scale * std::sin(angle),
+                      scale * std::cos(angle),
+                      6,
+                      2};
+    for (const Filter filter : {Filter::Bilinear, Filter::Bicubic}) {
+        PixelBuffer target = PixelBuffer::Create(30, 30);
+        DrawImage(target, All(target), board, Whole(board), tilt, With(filter));
+        int solid = 0;
+        for (const RGBQUAD& pixel : target.Pixels()) {
+            if (pixel.rgbReserved == 255) {
+                ++solid;
+                EXPECT_NEAR(pixel.rgbRed, 127.5, 6);
+            }
+        }
+        EXPECT_GT(solid, 200);
+    }
+}
+
+TEST(DrawImage, ClipCoverageScalesTheDrawing) {
+    const PixelBuffer white = test::Filled(6, 6, test::kWhite);
+    const std::vector<BYTE> coverage = {0, 51, 102, 153, 204, 255};  // a 3 x 2 clip
+    for (const Filter filter : kFilters) {
+        PixelBuffer target = test::Filled(6, 6, test::kBlack);
+        DrawImage(target, {{2, 1, 5, 3}, coverage}, white, Whole(white), {}, With(filter));
+        for (int y = 0; y < 6; ++y) {
+            for (int x = 0; x < 6; ++x) {
+                const bool clipped = x >= 2 && x < 5 && y >= 1 && y < 3;
+                const BYTE expected = clipped ? coverage[(y - 1) * 3 + x - 2] : 0;
+                ASSERT_EQ(At(target, x, y), (RGBQUAD{expected, expected, expected, 255}))
+                    << x << "," << y;
+            }
+        }
+    }
+
+    // A coverage that does not fill its bounds lets nothing through.
+    PixelBuffer target = test::Filled(6, 6, test::kBlack);
+    DrawImage(target, {{0, 0, 6, 6}, coverage}, white, Whole(white), {}, {});
+    EXPECT_TRUE(SamePixels(target, test::Filled(6, 6, test::kBlack)));
+}
+
+TEST(DrawImage, HugeRectangleFillsOnlyTheClip) {
+    const PixelBuffer dot = test::Filled(1, 1, {10, 20, 30, 255});
+    PixelBuffer target = test::Filled(8, 8, test::kBlack);
+    const Affine huge{1e6, 0, 0, 1e6, -5e5, -5e5};
+    DrawImage(target, {{2, 2, 6, 6}, {}}, dot, Whole(dot), huge, {});
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            const bool clipped = x >= 2 && x < 6 && y >= 2 && y < 6;
+            ASSERT_EQ(At(target, x, y), (clipped ? RGBQUAD{10, 20, 30, 255} : test::kBlack));
+        }
+    }
+}
+
+TEST(DrawImage, BlendsOverTranslucentTargetsAndReplaces) {
+    const PixelBuffer red = test::Filled(1, 1, {0, 0, 255, 128});
+    // Alpha 128 + 128 × (1 - 128 / 255) = 191.75; blue 255 × 128 / 255 × (1 - 128 / 255) over it.
+    PixelBuffer over = test::Filled(1, 1, {255, 0, 0, 128});
+    DrawImage(over, All(over), red, Whole(red), {}, With(Filter::Nearest));
+    EXPECT_EQ(At(over, 0, 0), (RGBQUAD{85, 0, 170, 192}));
+
+    PixelBuffer replaced = test::Filled(1, 1, {255, 0, 0, 128});
+    DrawOptions replace = With(Filter::Bicubic);
+    replace.replace = true;
+    DrawImage(replaced, All(replaced), red, Whole(red), {}, replace);
+    EXPECT_EQ(At(replaced, 0, 0), (RGBQUAD{0, 0, 255, 128}));
+
+    // Half opacity: 255 × 0.5 over black.
+    PixelBuffer faded = test::Filled(2, 2, test::kBlack);
+    const PixelBuffer white = test::Filled(2, 2, test::kWhite);
+    DrawOptions half;
+    half.opacity = 0.5f;
+    DrawImage(faded, All(faded), white, Whole(white), {}, half);
+    EXPECT_EQ(At(faded, 1, 1), (RGBQUAD{128, 128, 128, 255}));
+}
+
+TEST(DrawImage, HardEdgesCoverWholePixels) {
+    const PixelBuffer white = test::Filled(10, 10, test::kWhite);
+    DrawOptions hard;
+    hard.smoothEdges = false;
+    PixelBuffer target = PixelBuffer::Create(20, 20);
+    DrawImage(target, All(target), white, Whole(white), {1, 0.3, -0.3, 1, 5, 2}, hard);
+    for (const RGBQUAD& pixel : target.Pixels()) {
+        ASSERT_TRUE(pixel == RGBQUAD{} || pixel == test::kWhite);
+    }
+}
+
+TEST(DrawImage, DrawsNothingThroughASingularTransform) {
+    const PixelBuffer white = test::Filled(4, 4, test::kWhite);
+    PixelBuffer target = PixelBuffer::Create(8, 8);
+    DrawImage(target, All(target), white, Whole(white), {1, 2, 2, 4, 0, 0}, {});
+    DrawImage(target, All(target), white, Whole(white), {NAN, 0, 0, 1, 0, 0}, {});
+    EXPECT_TRUE(SamePixels(target, PixelBuffer::Create(8, 8)));
+}
+
+}  // namespace
+}  // namespace tessarine::raster
