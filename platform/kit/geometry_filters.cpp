@@ -6,16 +6,24 @@
 
 namespace {
 
-// Fills `turned`, of the turned size, from `source`, where `sourceOf` gives for each target pixel
-// the source pixel that lands there.
+constexpr int kTile = 64;
+
+// Fills `target` from `source`, where `sourceOf` gives for each target pixel the source pixel that
+// lands there. Tiles keep both images' rows in the cache while a turn reads across them.
 template <typename SourceOf>
 void Remap(const FCObjImage& source, FCObjImage& target, SourceOf sourceOf) {
     const std::size_t step = static_cast<std::size_t>(source.BytesPerPixel());
-    for (int y = 0; y < target.Height(); ++y) {
-        BYTE* out = target.GetBits(0, y);
-        for (int x = 0; x < target.Width(); ++x, out += step) {
-            const auto [sourceX, sourceY] = sourceOf(x, y);
-            std::memcpy(out, source.GetBits(sourceX, sourceY), step);
+    for (int tileY = 0; tileY < target.Height(); tileY += kTile) {
+        for (int tileX = 0; tileX < target.Width(); tileX += kTile) {
+            const int endY = std::min(tileY + kTile, target.Height());
+            const int endX = std::min(tileX + kTile, target.Width());
+            for (int y = tileY; y < endY; ++y) {
+                BYTE* out = target.GetBits(tileX, y);
+                for (int x = tileX; x < endX; ++x, out += step) {
+                    const auto [sourceX, sourceY] = sourceOf(x, y);
+                    std::memcpy(out, source.GetBits(sourceX, sourceY), step);
+                }
+            }
         }
     }
 }
