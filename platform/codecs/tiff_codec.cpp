@@ -10,6 +10,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <vector>
 
 #include <tiffio.h>
 
@@ -157,12 +158,29 @@ std::optional<ImageInfo> InfoOf(TIFF* tiff) {
                      extraSamples > 0};
 }
 
-/// The library gives premultiplied RGBA; a bitmap holds straight BGRA.
-void ToStraightBgra(std::span<RGBQUAD> pixels) {
+/// Whether the library will give premultiplied pixels. It premultiplies unassociated alpha itself,
+/// which loses the colour of faint pixels, so it is told that such alpha is associated: then it
+/// passes the samples on as they are stored.
+bool PrepareAlpha(TIFF* tiff) {
+    std::uint16_t count = 0;
+    std::uint16_t* types = nullptr;
+    if (!TIFFGetField(tiff, TIFFTAG_EXTRASAMPLES, &count, &types) || count == 0) {
+        return false;
+    }
+    if (types[0] != EXTRASAMPLE_UNASSALPHA) {
+        return true;
+    }
+    std::vector<std::uint16_t> associated(types, types + count);
+    associated[0] = EXTRASAMPLE_ASSOCALPHA;
+    return !TIFFSetField(tiff, TIFFTAG_EXTRASAMPLES, count, associated.data());
+}
+
+/// The library gives RGBA; a bitmap holds straight BGRA.
+void ToStraightBgra(std::span<RGBQUAD> pixels, bool premultiplied) {
     for (RGBQUAD& pixel : pixels) {
         std::swap(pixel.rgbBlue, pixel.rgbRed);
         const unsigned alpha = pixel.rgbReserved;
-        if (alpha != kOpaqueAlpha) {
+        if (premultiplied && alpha != kOpaqueAlpha) {
             const auto straight = [&](BYTE channel) {
                 return alpha == 0 ? BYTE{0}
                                   : static_cast<BYTE>(
@@ -194,6 +212,7 @@ std::optional<DecodedImage> Decode(std::span<const BYTE> file, int) {
     if (!info || !TIFFRGBAImageOK(tiff.get(), reason.data())) {
         return std::nullopt;
     }
+    const bool premultiplied = PrepareAlpha(tiff.get());
     // Cleared, so that strips the file has lost show as transparent rather than as old memory.
     DecodedImage image{*info, PixelBuffer::Create(info->size.cx, info->size.cy)};
     const std::span<RGBQUAD> pixels = image.pixels.MutablePixels();
@@ -203,7 +222,7 @@ std::optional<DecodedImage> Decode(std::span<const BYTE> file, int) {
                                    ORIENTATION_TOPLEFT, 0)) {
         return std::nullopt;
     }
-    ToStraightBgra(pixels);
+    ToStraightBgra(pixels, premultiplied);
     return image;
 }
 
