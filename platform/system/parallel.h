@@ -1,27 +1,32 @@
 #pragma once
 
+#include <tessarine/platform/system/export.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 
+// Exported for the tests and the benchmark only.
+
 namespace tessarine {
 
 /// The number of cores that this process may use.
-int CoreCount();
+TESSARINE_API int CoreCount();
 
 /// Runs `job(0)` to `job(count - 1)` on up to `maxWorkers` threads, the calling one among them,
 /// and returns when all have ended. Jobs start in order. The first exception is thrown again here.
 /// A call made from inside a job runs on that job's thread alone.
-void ParallelFor(std::size_t count, const std::function<void(std::size_t)>& job,
-                 int maxWorkers = CoreCount());
+TESSARINE_API void ParallelFor(std::size_t count, const std::function<void(std::size_t)>& job,
+                               int maxWorkers = CoreCount());
 
 /// Runs `band(top, bottom)` over ranges of rows that together cover 0 to `rowCount`, in parallel
 /// when the work repays starting threads. `costPerRow` counts operations of about a nanosecond.
 /// The result must not depend on where the bands are cut.
-void ParallelRows(int rowCount, std::int64_t costPerRow, const std::function<void(int, int)>& band);
+TESSARINE_API void ParallelRows(int rowCount, std::int64_t costPerRow,
+                                const std::function<void(int, int)>& band);
 
 /// While one lives, its thread is taken for one worker among many and starts no others.
-class WorkerScope {
+class TESSARINE_API WorkerScope {
 public:
     WorkerScope();
     WorkerScope(const WorkerScope&) = delete;

@@ -1,0 +1,130 @@
+#include "platform/system/parallel.h"
+
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <mutex>
+#include <system_error>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include <sched.h>
+
+namespace tessarine {
+
+namespace {
+
+thread_local bool t_isWorker = false;
+
+// Starting and joining a thread costs some tens of microseconds; a band must repay that well.
+constexpr std::int64_t kWorkPerBand = 200'000;
+// More bands than workers even out bands that cost more than others.
+constexpr int kBandsPerWorker = 4;
+
+/// Hands out job indices in order until the jobs run out or one throws.
+class JobQueue {
+public:
+    JobQueue(std::size_t count, const std::function<void(std::size_t)>& job)
+        : m_count(count), m_job(job) {}
+
+    void Work() {
+        const WorkerScope scope;
+        while (!m_failed.load(std::memory_order_relaxed)) {
+            const std::size_t index = m_next.fetch_add(1);
+            if (index >= m_count) {
+                return;
+            }
+            try {
+                m_job(index);
+            } catch (...) {
+                const std::lock_guard lock(m_mutex);
+                if (!m_error) {
+                    m_error = std::current_exception();
+                }
+                m_failed = true;
+            }
+        }
+    }
+
+    void RethrowFirst() const {
+        if (m_error) {
+            std::rethrow_exception(m_error);
+        }
+    }
+
+private:
+    const std::size_t m_count;
+    const std::function<void(std::size_t)>& m_job;
+    std::atomic<std::size_t> m_next = 0;
+    std::atomic<bool> m_failed = false;
+    std::mutex m_mutex;
+    std::exception_ptr m_error;
+};
+
+}  // namespace
+
+int CoreCount() {
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    if (sched_getaffinity(0, sizeof(cores), &cores) == 0) {
+        return std::max(1, CPU_COUNT(&cores));
+    }
+    return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+}
+
+void ParallelFor(std::size_t count, const std::function<void(std::size_t)>& job, int maxWorkers) {
+    const std::size_t workers = std::min(count, static_cast<std::size_t>(std::max(maxWorkers, 1)));
+    if (t_isWorker || workers <= 1) {
+        for (std::size_t i = 0; i < count; ++i) {
+            job(i);
+        }
+        return;
+    }
+    JobQueue queue(count, job);
+    std::vector<std::jthread> threads;
+    threads.reserve(workers - 1);
+    for (std::size_t i = 1; i < workers; ++i) {
+        try {
+            threads.emplace_back([&queue] { queue.Work(); });
+        } catch (const std::system_error&) {
+            break;  // fewer threads do the same work
+        }
+    }
+    queue.Work();
+    threads.clear();
+    queue.RethrowFirst();
+}
+
+void ParallelRows(int rowCount, std::int64_t costPerRow,
+                  const std::function<void(int, int)>& band) {
+    if (rowCount <= 0) {
+        return;
+    }
+    const double work =
+        static_cast<double>(rowCount) * static_cast<double>(std::max<std::int64_t>(costPerRow, 0));
+    const int workers =
+        static_cast<int>(std::min<double>(t_isWorker ? 1 : CoreCount(), work / kWorkPerBand));
+    if (workers <= 1) {
+        band(0, rowCount);
+        return;
+    }
+    const int bands = std::min(rowCount, workers * kBandsPerWorker);
+    ParallelFor(
+        static_cast<std::size_t>(bands),
+        [&](std::size_t index) {
+            const auto part = static_cast<std::int64_t>(index);
+            const auto top = static_cast<int>(part * rowCount / bands);
+            const auto bottom = static_cast<int>((part + 1) * rowCount / bands);
+            band(top, bottom);
+        },
+        workers);
+}
+
+WorkerScope::WorkerScope() : m_wasWorker(std::exchange(t_isWorker, true)) {}
+
+WorkerScope::~WorkerScope() {
+    t_isWorker = m_wasWorker;
+}
+
+}  // namespace tessarine

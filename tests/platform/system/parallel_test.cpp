@@ -1,0 +1,103 @@
+#include "platform/system/parallel.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
+#include <filesystem>
+#include <limits>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using tessarine::ParallelFor;
+using tessarine::ParallelRows;
+
+std::size_t ThreadsOfThisProcess() {
+    const auto tasks = std::filesystem::directory_iterator("/proc/self/task");
+    return static_cast<std::size_t>(std::distance(begin(tasks), end(tasks)));
+}
+
+TEST(ParallelTest, EveryJobRunsOnceAndTheWorkersEndBeforeTheCallReturns) {
+    const std::size_t threadsBefore = ThreadsOfThisProcess();
+    std::vector<std::atomic<int>> runs(1000);
+    std::mutex mutex;
+    std::vector<std::thread::id> threads;
+    ParallelFor(
+        runs.size(),
+        [&](std::size_t i) {
+            ++runs[i];
+            const std::lock_guard lock(mutex);
+            threads.push_back(std::this_thread::get_id());
+        },
+        4);
+    EXPECT_TRUE(std::all_of(runs.begin(), runs.end(), [](const auto& n) { return n == 1; }));
+    std::sort(threads.begin(), threads.end());
+    EXPECT_LE(std::unique(threads.begin(), threads.end()) - threads.begin(), 4);
+    EXPECT_EQ(ThreadsOfThisProcess(), threadsBefore);
+}
+
+TEST(ParallelTest, TheFirstExceptionIsThrownAgainAndLaterJobsDoNotStart) {
+    std::atomic<int> started = 0;
+    EXPECT_THROW(ParallelFor(
+                     100000,
+                     [&](std::size_t i) {
+                         ++started;
+                         if (i == 3) {
+                             throw std::runtime_error("job 3");
+                         }
+                     },
+                     4),
+                 std::runtime_error);
+    EXPECT_LT(started, 100000);
+    EXPECT_THROW(ParallelFor(
+                     5, [](std::size_t) { throw std::logic_error("alone"); }, 1),
+                 std::logic_error);
+}
+
+TEST(ParallelTest, NestedCallsAndWorkerScopesRunOnTheirOwnThread) {
+    std::atomic<int> strays = 0;
+    ParallelFor(
+        8,
+        [&](std::size_t) {
+            const std::thread::id outer = std::this_thread::get_id();
+            ParallelFor(16, [&](std::size_t) { strays += std::this_thread::get_id() != outer; });
+            ParallelRows(1000, 1'000'000,
+                         [&](int, int) { strays += std::this_thread::get_id() != outer; });
+        },
+        4);
+    const tessarine::WorkerScope scope;
+    const std::thread::id self = std::this_thread::get_id();
+    ParallelFor(64, [&](std::size_t) { strays += std::this_thread::get_id() != self; });
+    EXPECT_EQ(strays, 0);
+}
+
+TEST(ParallelTest, BandsCoverEveryRowOnce) {
+    const std::pair<int, std::int64_t> cases[] = {
+        {1, 1'000'000'000},
+        {7, 1'000'000},
+        {1000, 10},
+        {4099, 100'000},
+        {100, std::numeric_limits<std::int64_t>::max()},
+    };
+    for (const auto& [rows, cost] : cases) {
+        std::vector<std::atomic<int>> covered(static_cast<std::size_t>(rows));
+        ParallelRows(rows, cost, [&](int top, int bottom) {
+            ASSERT_LT(top, bottom);
+            for (int row = top; row < bottom; ++row) {
+                ++covered[static_cast<std::size_t>(row)];
+            }
+        });
+        EXPECT_TRUE(
+            std::all_of(covered.begin(), covered.end(), [](const auto& n) { return n == 1; }))
+            << rows << " rows";
+    }
+    ParallelRows(0, 100, [](int, int) { FAIL() << "no rows, no bands"; });
+}
+
+}  // namespace
