@@ -3,7 +3,9 @@
 
 #include "platform/system/file_io.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -42,9 +44,16 @@ mode_t CurrentUmask() {
     std::ifstream status("/proc/self/status");
     std::string line;
     while (std::getline(status, line)) {
-        if (line.starts_with("Umask:")) {
-            return static_cast<mode_t>(std::stoul(line.substr(6), nullptr, 8));
+        constexpr std::string_view kField = "Umask:";
+        if (!line.starts_with(kField)) {
+            continue;
         }
+        const std::size_t start = line.find_first_not_of(" \t", kField.size());
+        mode_t mask = 0;
+        const char* end = line.data() + line.size();
+        const auto [unused, error] =
+            std::from_chars(line.data() + std::min(start, line.size()), end, mask, 8);
+        return error == std::errc() ? mask : kDefaultUmask;
     }
     return kDefaultUmask;
 }
@@ -62,8 +71,11 @@ bool SyncFolder(const fs::path& folder) {
 class TemporaryFile {
 public:
     explicit TemporaryFile(const fs::path& target) {
+        // Short enough that a target name of the longest length still leaves room for it.
+        constexpr std::size_t kLongestTitle = 200;
+        const std::string title = target.filename().string().substr(0, kLongestTitle);
         std::string name = target.parent_path().string();
-        name.append("/.").append(target.filename().string()).append(".XXXXXX");
+        name.append("/.").append(title).append(".XXXXXX");
         m_file = FileDescriptor(mkostemp(name.data(), O_CLOEXEC));
         if (m_file.IsOpen()) {
             m_path = std::move(name);

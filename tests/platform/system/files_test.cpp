@@ -105,6 +105,14 @@ TEST_F(FilesTest, ReplacingKeepsPermissionsAndLinks) {
               (std::vector<std::string>{"app", "home", "kept.ini", "link.ini", "new.ini", "real"}));
 }
 
+TEST_F(FilesTest, ANameOfTheLongestLengthCanBeReplaced) {
+    const std::string longest(255, 'n');
+    EXPECT_TRUE(Replace(longest, "first"));
+    EXPECT_TRUE(Replace(longest, "second"));
+    EXPECT_EQ(Read(longest), "second");
+    EXPECT_EQ(List(""), (std::vector<std::string>{"app", "home", longest}));
+}
+
 TEST_F(FilesTest, ReplacingRefusesWhatItMustNotWrite) {
     Write("read-only.ini", "keep me");
     fs::permissions(Native("read-only.ini"), fs::perms(0444));
