@@ -11,7 +11,8 @@ namespace tessarine {
 
 namespace {
 
-constexpr std::size_t kChunkBytes = std::size_t{1} << 20;
+constexpr std::uint64_t kFirstChunkBytes = 4096;
+constexpr std::size_t kLargestChunkBytes = std::size_t{1} << 26;
 
 }  // namespace
 
@@ -27,12 +28,13 @@ FileDescriptor OpenRegularFile(const std::filesystem::path& path) {
     return file;
 }
 
-std::optional<Bytes> ReadUpTo(int descriptor, std::uint64_t count) {
+std::optional<Bytes> ReadUpTo(int descriptor, std::uint64_t count, std::uint64_t expected) {
     Bytes content;
     while (content.size() < count) {
         const std::size_t had = content.size();
-        const std::size_t chunk =
-            static_cast<std::size_t>(std::min<std::uint64_t>(count - had, kChunkBytes));
+        const std::uint64_t wanted = had == 0 ? std::max(expected, kFirstChunkBytes) : had;
+        const std::size_t chunk = static_cast<std::size_t>(
+            std::min({count - had, wanted, std::uint64_t{kLargestChunkBytes}}));
         content.resize(had + chunk);
         const ssize_t got = read(descriptor, content.data() + had, chunk);
         if (got < 0 && errno == EINTR) {

@@ -14,8 +14,9 @@ namespace tessarine {
 /// Opens a regular file for reading, never waiting on a pipe or a device.
 FileDescriptor OpenRegularFile(const std::filesystem::path& path);
 
-/// Reads up to `count` bytes, fewer only at the end of the file; nothing after an error.
-std::optional<Bytes> ReadUpTo(int descriptor, std::uint64_t count);
+/// Reads up to `count` bytes, fewer only at the end of the file; nothing after an error. The
+/// buffer starts at `expected` bytes and grows as needed.
+std::optional<Bytes> ReadUpTo(int descriptor, std::uint64_t count, std::uint64_t expected = 0);
 
 bool WriteAll(int descriptor, std::span<const BYTE> content);
 

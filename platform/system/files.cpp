@@ -102,7 +102,8 @@ std::optional<Bytes> ReadFile(const wchar_t* path, std::uint64_t maxBytes) {
         return std::nullopt;
     }
     // One byte more than allowed tells a file that grew since from one that did not.
-    std::optional<Bytes> content = ReadUpTo(file.Get(), maxBytes + 1);
+    std::optional<Bytes> content =
+        ReadUpTo(file.Get(), maxBytes + 1, static_cast<std::uint64_t>(status.st_size) + 1);
     if (content && content->size() > maxBytes) {
         return std::nullopt;
     }

@@ -113,6 +113,13 @@ std::optional<std::string> FindIgnoringCase(const fs::path& folder, std::wstring
 }
 
 fs::path Resolve(fs::path current, const std::vector<std::wstring>& levels) {
+    fs::path asWritten = current;
+    for (const std::wstring& level : levels) {
+        asWritten /= EncodeNativeName(level);
+    }
+    if (Exists(asWritten)) {
+        return asWritten;
+    }
     bool lookingUp = true;
     for (const std::wstring& level : levels) {
         const std::string native = EncodeNativeName(level);

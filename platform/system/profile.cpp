@@ -23,14 +23,13 @@ std::optional<ProfileDocument> Load(const wchar_t* file) {
     if (IsNullOrEmpty(file)) {
         return std::nullopt;
     }
+    if (const std::optional<Bytes> bytes = ReadFile(file)) {
+        return ProfileDocument::Parse(*bytes);
+    }
     if (KindOfEntry(file) == EntryKind::Missing) {
         return ProfileDocument();
     }
-    const std::optional<Bytes> bytes = ReadFile(file);
-    if (!bytes) {
-        return std::nullopt;
-    }
-    return ProfileDocument::Parse(*bytes);
+    return std::nullopt;
 }
 
 bool Store(const ProfileDocument& document, const wchar_t* file) {
