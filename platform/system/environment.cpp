@@ -39,6 +39,7 @@ constexpr UserFolder kUserFolders[] = {
 };
 
 constexpr std::string_view kHomeVariable = "$HOME";
+constexpr std::string_view kHomeFolderPrefix = "$HOME/";
 
 std::optional<fs::path> AbsoluteVariable(const char* name) {
     const char* value = std::getenv(name);
@@ -82,11 +83,11 @@ std::optional<fs::path> ParseUserDirsValue(std::string_view value) {
         }
         path += value[i];
     }
-    if (path.starts_with(kHomeVariable)) {
-        const std::string rest = path.substr(kHomeVariable.size());
-        return rest.empty() || rest.front() == '/'
-                   ? std::optional(Home() / rest.substr(rest.empty() ? 0 : 1))
-                   : std::nullopt;
+    if (path == kHomeVariable) {
+        return Home();
+    }
+    if (path.starts_with(kHomeFolderPrefix)) {
+        return Home() / path.substr(kHomeFolderPrefix.size());
     }
     return path.starts_with('/') ? std::optional(fs::path(path)) : std::nullopt;
 }

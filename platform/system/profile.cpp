@@ -56,7 +56,7 @@ DWORD CopyText(std::wstring_view text, wchar_t* buffer, DWORD size) {
         return 0;
     }
     const std::size_t count = std::min<std::size_t>(text.size(), size - 1);
-    std::wmemcpy(buffer, text.data(), count);
+    std::copy_n(text.data(), count, buffer);
     buffer[count] = L'\0';
     return static_cast<DWORD>(count);
 }
@@ -75,11 +75,11 @@ DWORD CopyList(const std::vector<std::wstring>& items, wchar_t* buffer, DWORD si
     for (const std::wstring& item : items) {
         if (at + item.size() + 1 > size - 1) {
             if (at == 0) {
-                std::wmemcpy(buffer, item.data(), size - 2);
+                std::copy_n(item.data(), size - 2, buffer);
             }
             return size - 2;
         }
-        std::wmemcpy(buffer + at, item.data(), item.size());
+        std::copy(item.begin(), item.end(), buffer + at);
         at += item.size() + 1;
     }
     return static_cast<DWORD>(at);

@@ -221,7 +221,9 @@ std::vector<std::wstring> ProfileDocument::SectionNames() const {
     std::vector<std::wstring> names;
     for (const Line& line : m_lines) {
         const std::optional<std::wstring_view> name = SectionHeaderName(line.text);
-        if (name && std::none_of(names.begin(), names.end(), [&](const std::wstring& known) {
+        // An empty name would end a double-NUL list early.
+        if (name && !name->empty() &&
+            std::none_of(names.begin(), names.end(), [&](const std::wstring& known) {
                 return EqualIgnoringCase(known, *name);
             })) {
             names.emplace_back(*name);
@@ -316,6 +318,7 @@ bool ProfileDocument::ReplaceKeyLines(std::wstring_view section,
         m_lines.back().ending = ending;
     }
     std::vector<Line> added;
+    added.reserve(lines.size());
     for (const std::wstring& line : lines) {
         added.push_back({line, ending});
     }
