@@ -1,0 +1,64 @@
+#include <tessarine/platform/graphics/gdi_types.h>
+
+#include "platform/graphics/text/text.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cwchar>
+
+namespace tessarine::text {
+namespace {
+
+/// What a device context makes of a height of 0.
+constexpr LONG kDefaultCellHeight = 16;
+constexpr BYTE kDefaultCharSet = 1;
+
+/// The em of a face whose lines are `cellHeight` pixels high.
+double EmOfCell(FontSpec font, LONG cellHeight) {
+    constexpr double kProbeEm = 1000;
+    font.emPixels = kProbeEm;
+    const double probeCell = MetricsOf(font).height;
+    return probeCell > 0 ? cellHeight * kProbeEm / probeCell : cellHeight;
+}
+
+LOGFONTW LogFontOfFace(const wchar_t* face, LONG height) {
+    LOGFONTW font{};
+    font.lfHeight = height;
+    font.lfWeight = FW_NORMAL;
+    font.lfCharSet = kDefaultCharSet;
+    std::wcsncpy(font.lfFaceName, face, LF_FACESIZE - 1);
+    return font;
+}
+
+}  // namespace
+
+FontSpec SpecOf(const LOGFONTW& font) {
+    FontSpec spec;
+    spec.face.assign(font.lfFaceName, std::find(font.lfFaceName, font.lfFaceName + LF_FACESIZE, 0));
+    spec.weight = font.lfWeight == 0 ? FW_NORMAL : font.lfWeight;
+    spec.italic = font.lfItalic != 0;
+    spec.underline = font.lfUnderline != 0;
+    spec.strikeOut = font.lfStrikeOut != 0;
+    if (font.lfHeight < 0) {
+        spec.emPixels = -static_cast<double>(font.lfHeight);
+    } else {
+        spec.emPixels = EmOfCell(spec, font.lfHeight == 0 ? kDefaultCellHeight : font.lfHeight);
+    }
+    return spec;
+}
+
+const LOGFONTW& LogFontOf(HFONT font) {
+    return font ? font->logFont : SystemFont()->logFont;
+}
+
+HFONT SystemFont() {
+    static HFONT__ font{LogFontOfFace(L"sans-serif", kDefaultCellHeight)};
+    return &font;
+}
+
+HFONT SystemFixedFont() {
+    static HFONT__ font{LogFontOfFace(L"monospace", kDefaultCellHeight)};
+    return &font;
+}
+
+}  // namespace tessarine::text

@@ -1,0 +1,137 @@
+#include "platform/graphics/text/placement.h"
+
+#include <tessarine/platform/system/limits.h>
+
+#include "platform/graphics/text/font_description.h"
+#include "platform/graphics/text/upright_glyphs.h"
+#include "platform/graphics/text/utf8.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tessarine::text {
+namespace {
+
+constexpr double kLargestWrapWidth = 1 << 20;
+
+double Pixels(int pangoUnits) {
+    return static_cast<double>(pangoUnits) / PANGO_SCALE;
+}
+
+bool IsBox(double length) {
+    return std::isfinite(length) && length > 0;
+}
+
+double Factor(Align align, bool reversed) {
+    switch (align) {
+        case Align::Center:
+            return 0.5;
+        case Align::Far:
+            return reversed ? 0 : 1;
+        case Align::Near:
+            break;
+    }
+    return reversed ? 1 : 0;
+}
+
+PangoAlignment PangoAlignmentOf(double factor) {
+    return factor == 0 ? PANGO_ALIGN_LEFT : factor == 1 ? PANGO_ALIGN_RIGHT : PANGO_ALIGN_CENTER;
+}
+
+void PrepareContext(PangoContext* context, const Layout& layout) {
+    pango_context_set_base_gravity(context,
+                                   layout.vertical ? PANGO_GRAVITY_EAST : PANGO_GRAVITY_SOUTH);
+    pango_context_set_gravity_hint(context, PANGO_GRAVITY_HINT_NATURAL);
+    const bool rightToLeft = layout.rightToLeft && !layout.vertical;
+    pango_context_set_base_dir(context, rightToLeft ? PANGO_DIRECTION_RTL : PANGO_DIRECTION_LTR);
+}
+
+void SetAttributes(PangoLayout* layout, const FontSpec& font) {
+    PangoAttrList* attributes = pango_attr_list_new();
+    pango_attr_list_insert(attributes, pango_attr_insert_hyphens_new(FALSE));
+    if (font.underline) {
+        pango_attr_list_insert(attributes, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+    }
+    if (font.strikeOut) {
+        pango_attr_list_insert(attributes, pango_attr_strikethrough_new(TRUE));
+    }
+    pango_layout_set_attributes(layout, attributes);
+    pango_attr_list_unref(attributes);
+}
+
+/// The end, across, of the last line that fits whole in `room`; the number of such lines.
+std::pair<int, int> WholeLines(PangoLayout* layout, double room) {
+    int shown = 0;
+    int end = 0;
+    PangoLayoutIter* iter = pango_layout_get_iter(layout);
+    do {
+        PangoRectangle logical;
+        pango_layout_iter_get_line_extents(iter, nullptr, &logical);
+        if (Pixels(logical.y + logical.height) > room) {
+            break;
+        }
+        end = logical.y + logical.height;
+        ++shown;
+    } while (pango_layout_iter_next_line(iter));
+    pango_layout_iter_free(iter);
+    return {end, shown};
+}
+
+}  // namespace
+
+Placement Place(std::wstring_view text, const FontSpec& font, const Layout& layout) {
+    Placement placement;
+    const std::string utf8 = Utf8Of(text);
+    if (utf8.empty() || !IsDrawableSize(font.emPixels)) {
+        return placement;
+    }
+    PangoContext* context = ThreadContext();
+    PrepareContext(context, layout);
+    GObjectPtr<PangoLayout> laid(pango_layout_new(context));
+    pango_layout_set_auto_dir(laid.get(), FALSE);
+    const FontDescriptionPtr description = DescriptionOf(font);
+    pango_layout_set_font_description(laid.get(), description.get());
+    SetAttributes(laid.get(), font);
+
+    const double boxAlong = layout.vertical ? layout.height : layout.width;
+    const double boxAcross = layout.vertical ? layout.width : layout.height;
+    const double alongFactor = Factor(layout.align, layout.rightToLeft && !layout.vertical);
+    const double acrossFactor = Factor(layout.lineAlign, false);
+    pango_layout_set_alignment(laid.get(), PangoAlignmentOf(alongFactor));
+    const bool wraps = layout.wrap && IsBox(boxAlong);
+    const double wrapWidth = wraps ? std::min(std::ceil(boxAlong), kLargestWrapWidth) : 0;
+    if (wraps) {
+        pango_layout_set_width(laid.get(), static_cast<int>(wrapWidth) * PANGO_SCALE);
+        pango_layout_set_wrap(laid.get(), PANGO_WRAP_WORD_CHAR);
+    }
+    pango_layout_set_text(laid.get(), utf8.data(), static_cast<int>(utf8.size()));
+    if (layout.vertical) {
+        CentreStrayUprightGlyphs(laid.get());
+    }
+
+    PangoRectangle logical;
+    pango_layout_get_extents(laid.get(), nullptr, &logical);
+    int acrossEnd = logical.y + logical.height;
+    placement.lines = pango_layout_get_line_count(laid.get());
+    if (layout.lineLimit && IsBox(boxAcross)) {
+        std::tie(acrossEnd, placement.lines) = WholeLines(laid.get(), boxAcross);
+    }
+    if (placement.lines == 0) {
+        return placement;
+    }
+
+    const double frameStart = wraps ? 0 : Pixels(logical.x);
+    const double frameLength = wraps ? wrapWidth : Pixels(logical.width);
+    const double along = IsBox(boxAlong) ? boxAlong : 0;
+    const double across = IsBox(boxAcross) ? boxAcross : 0;
+    placement.along = Pixels(logical.width);
+    placement.across = Pixels(acrossEnd - logical.y);
+    placement.originAlong = alongFactor * (along - frameLength) - frameStart;
+    placement.originAcross = acrossFactor * (across - placement.across) - Pixels(logical.y);
+    placement.blockAlong = placement.originAlong + Pixels(logical.x);
+    placement.blockAcross = placement.originAcross + Pixels(logical.y);
+    placement.layout = std::move(laid);
+    return placement;
+}
+
+}  // namespace tessarine::text
