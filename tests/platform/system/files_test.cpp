@@ -6,6 +6,7 @@
 #include <csignal>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -129,22 +130,25 @@ TEST_F(FilesTest, ReplacingRefusesWhatItMustNotWrite) {
 
 TEST_F(FilesTest, AFailedWriteLeavesTheOldFileWhole) {
     Write("page.ini", "old content");
-    // The file-size limit makes the write fail part of the way, like a full disk.
+    // The file-size limit makes a write fail after so many bytes, like a disk that fills up.
     rlimit previous{};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
     const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = previous;
-    small.rlim_cur = 16;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool written = Replace("page.ini", std::string(100, 'n'), Durability::Crash);
-    const bool writtenNew = Replace("fresh.ini", std::string(100, 'n'));
-    setrlimit(RLIMIT_FSIZE, &previous);
+    std::vector<rlim_t> failedAt;
+    for (const rlim_t limit : {0, 1, 16, 4095, 4096, 99999}) {
+        rlimit small = previous;
+        small.rlim_cur = limit;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        const bool replaced = Replace("page.ini", std::string(100000, 'n'), Durability::Crash);
+        const bool created = Replace("fresh.ini", std::string(100000, 'n'));
+        setrlimit(RLIMIT_FSIZE, &previous);
+        if (!replaced && !created && Read("page.ini") == "old content" &&
+            List("") == std::vector<std::string>{"app", "home", "page.ini"}) {
+            failedAt.push_back(limit);
+        }
+    }
     std::signal(SIGXFSZ, previousHandler);
-
-    EXPECT_FALSE(written);
-    EXPECT_FALSE(writtenNew);
-    EXPECT_EQ(Read("page.ini"), "old content");
-    EXPECT_EQ(List(""), (std::vector<std::string>{"app", "home", "page.ini"}));
+    EXPECT_EQ(failedAt, (std::vector<rlim_t>{0, 1, 16, 4095, 4096, 99999}));
 }
 
 TEST_F(FilesTest, CopyingGoesOnlyToAFreeName) {

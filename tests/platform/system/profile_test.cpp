@@ -3,8 +3,11 @@
 #include "support/sandbox.h"
 
 #include <array>
+#include <cwchar>
 #include <filesystem>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -145,6 +148,29 @@ TEST_F(ProfileTest, AFailedOrUnsafeWriteLeavesTheFileAsItWas) {
     EXPECT_FALSE(WritePrivateProfileStringW(L"Gen]eral", L"a", L"x", ini));
     EXPECT_FALSE(WritePrivateProfileStringW(nullptr, L"a", L"x", ini));
     EXPECT_EQ(Read("user.ini"), kProfile);
+}
+
+TEST_F(ProfileTest, WritesFromSeveralThreadsAreAllKept) {
+    constexpr int kKeysPerThread = 40;
+    std::vector<std::thread> writers;
+    for (int thread = 0; thread < 4; ++thread) {
+        writers.emplace_back([this, thread] {
+            for (int i = 0; i < kKeysPerThread; ++i) {
+                const std::wstring key = L"k" + std::to_wstring(thread) + L"_" + std::to_wstring(i);
+                WritePrivateProfileStringW(L"Threads", key.c_str(), L"1", ini);
+            }
+        });
+    }
+    for (std::thread& writer : writers) {
+        writer.join();
+    }
+    std::wstring lines(8192, L'\0');
+    GetPrivateProfileSectionW(L"Threads", lines.data(), 8192, ini);
+    int kept = 0;
+    for (const wchar_t* at = lines.c_str(); *at; at += std::wcslen(at) + 1) {
+        ++kept;
+    }
+    EXPECT_EQ(kept, 4 * kKeysPerThread);
 }
 
 TEST_F(ProfileTest, Utf16FilesAndStrayBytesGoBackAsTheyCame) {
