@@ -13,7 +13,7 @@ namespace tessarine {
 namespace {
 
 /// One conversion of a format, "%-08.3f" for instance.
-struct Specification {
+struct Directive {
     bool leftAlign = false;
     bool plus = false;
     bool space = false;
@@ -62,24 +62,24 @@ public:
         return count;
     }
 
-    Specification ReadSpecification() {
-        Specification spec;
+    Directive ReadDirective() {
+        Directive directive;
         for (bool flag = true; flag;) {
             switch (Peek()) {
                 case L'-':
-                    spec.leftAlign = true;
+                    directive.leftAlign = true;
                     break;
                 case L'+':
-                    spec.plus = true;
+                    directive.plus = true;
                     break;
                 case L' ':
-                    spec.space = true;
+                    directive.space = true;
                     break;
                 case L'#':
-                    spec.alternate = true;
+                    directive.alternate = true;
                     break;
                 case L'0':
-                    spec.zeroPad = true;
+                    directive.zeroPad = true;
                     break;
                 default:
                     flag = false;
@@ -87,21 +87,21 @@ public:
             }
             Take();
         }
-        spec.width = ReadCount();
-        if (spec.width < 0) {
-            spec.leftAlign = true;
-            spec.width = -spec.width;
+        directive.width = ReadCount();
+        if (directive.width < 0) {
+            directive.leftAlign = true;
+            directive.width = -directive.width;
         }
         if (Peek() == L'.') {
             Take();
             const int precision = ReadCount();
             if (precision >= 0) {
-                spec.precision = precision;
+                directive.precision = precision;
             }
         }
         SkipLengthModifiers();
-        spec.conversion = Take();
-        return spec;
+        directive.conversion = Take();
+        return directive;
     }
 
 private:
@@ -129,14 +129,14 @@ private:
     const FormatArgument* m_end;
 };
 
-void Pad(std::wstring& out, const Specification& spec, std::wstring_view sign,
+void Pad(std::wstring& out, const Directive& directive, std::wstring_view sign,
          std::wstring_view body, bool zeroPadAllowed) {
     const std::size_t length = sign.size() + body.size();
     const std::size_t fill =
-        static_cast<std::size_t>(spec.width) > length ? spec.width - length : 0;
-    if (spec.leftAlign) {
+        static_cast<std::size_t>(directive.width) > length ? directive.width - length : 0;
+    if (directive.leftAlign) {
         out.append(sign).append(body).append(fill, L' ');
-    } else if (spec.zeroPad && zeroPadAllowed) {
+    } else if (directive.zeroPad && zeroPadAllowed) {
         out.append(sign).append(fill, L'0').append(body);
     } else {
         out.append(fill, L' ').append(sign).append(body);
@@ -160,13 +160,13 @@ std::wstring Digits(std::uint64_t value, unsigned base, bool upper) {
     return digits;
 }
 
-std::wstring_view SignOf(bool negative, const Specification& spec) {
-    return negative ? L"-" : spec.plus ? L"+" : spec.space ? L" " : L"";
+std::wstring_view SignOf(bool negative, const Directive& directive) {
+    return negative ? L"-" : directive.plus ? L"+" : directive.space ? L" " : L"";
 }
 
-void FormatInteger(std::wstring& out, const Specification& spec,
+void FormatInteger(std::wstring& out, const Directive& directive,
                    const FormatArgument::Integer& integer) {
-    const wchar_t c = spec.conversion;
+    const wchar_t c = directive.conversion;
     const bool isSigned = c == L'd' || c == L'i';
     const bool negative = isSigned && integer.value < 0;
     const std::uint64_t magnitude = !isSigned  ? integer.bits
@@ -175,18 +175,18 @@ void FormatInteger(std::wstring& out, const Specification& spec,
     const unsigned base = c == L'o' ? 8 : c == L'x' || c == L'X' ? 16 : 10;
 
     std::wstring digits =
-        spec.precision == 0 && magnitude == 0 ? L"" : Digits(magnitude, base, c == L'X');
-    if (spec.precision && digits.size() < static_cast<std::size_t>(*spec.precision)) {
-        digits.insert(0, *spec.precision - digits.size(), L'0');
+        directive.precision == 0 && magnitude == 0 ? L"" : Digits(magnitude, base, c == L'X');
+    if (directive.precision && digits.size() < static_cast<std::size_t>(*directive.precision)) {
+        digits.insert(0, *directive.precision - digits.size(), L'0');
     }
-    if (spec.alternate && base == 8 && !digits.starts_with(L'0')) {
+    if (directive.alternate && base == 8 && !digits.starts_with(L'0')) {
         digits.insert(0, 1, L'0');
     }
-    std::wstring_view prefix = isSigned ? SignOf(negative, spec) : L"";
-    if (spec.alternate && base == 16 && magnitude != 0) {
+    std::wstring_view prefix = isSigned ? SignOf(negative, directive) : L"";
+    if (directive.alternate && base == 16 && magnitude != 0) {
         prefix = c == L'X' ? L"0X" : L"0x";
     }
-    Pad(out, spec, prefix, digits, !spec.precision);
+    Pad(out, directive, prefix, digits, !directive.precision);
 }
 
 std::string RealChars(double magnitude, std::chars_format style, int precision) {
@@ -225,8 +225,8 @@ void StripTrailingZeros(std::string& text) {
     text.erase(end, exponent - end);
 }
 
-std::string RealBody(double magnitude, wchar_t conversion, const Specification& spec) {
-    int precision = spec.precision.value_or(kDefaultRealPrecision);
+std::string RealBody(double magnitude, wchar_t conversion, const Directive& directive) {
+    int precision = directive.precision.value_or(kDefaultRealPrecision);
     const wchar_t kind = static_cast<wchar_t>(conversion | 0x20);
     std::string text;
     if (kind == L'f') {
@@ -241,40 +241,40 @@ std::string RealBody(double magnitude, wchar_t conversion, const Specification& 
         } else {
             text = RealChars(magnitude, std::chars_format::scientific, precision - 1);
         }
-        if (!spec.alternate) {
+        if (!directive.alternate) {
             StripTrailingZeros(text);
         }
     }
-    if (spec.alternate && text.find('.') == std::string::npos) {
+    if (directive.alternate && text.find('.') == std::string::npos) {
         text.insert(std::min(text.find('e'), text.size()), 1, '.');
     }
     return text;
 }
 
-void FormatReal(std::wstring& out, const Specification& spec, double value) {
-    const bool upper =
-        spec.conversion == L'E' || spec.conversion == L'G' || spec.conversion == L'F';
+void FormatReal(std::wstring& out, const Directive& directive, double value) {
+    const bool upper = directive.conversion == L'E' || directive.conversion == L'G' ||
+                       directive.conversion == L'F';
     const bool negative = std::signbit(value);
     const double magnitude = std::fabs(value);
     std::wstring body;
     if (std::isnan(value) || std::isinf(value)) {
         body = std::isnan(value) ? L"nan" : L"inf";
     } else {
-        body = Widen(RealBody(magnitude, spec.conversion, spec));
+        body = Widen(RealBody(magnitude, directive.conversion, directive));
     }
     if (upper) {
         for (wchar_t& c : body) {
             c = c >= L'a' && c <= L'z' ? static_cast<wchar_t>(c - 0x20) : c;
         }
     }
-    Pad(out, spec, SignOf(negative, spec), body, std::isfinite(value));
+    Pad(out, directive, SignOf(negative, directive), body, std::isfinite(value));
 }
 
-void FormatText(std::wstring& out, Specification spec, std::wstring_view text) {
-    if (spec.precision && static_cast<std::size_t>(*spec.precision) < text.size()) {
-        text = text.substr(0, static_cast<std::size_t>(*spec.precision));
+void FormatText(std::wstring& out, Directive directive, std::wstring_view text) {
+    if (directive.precision && static_cast<std::size_t>(*directive.precision) < text.size()) {
+        text = text.substr(0, static_cast<std::size_t>(*directive.precision));
     }
-    Pad(out, spec, L"", text, false);
+    Pad(out, directive, L"", text, false);
 }
 
 bool IsIntegerConversion(wchar_t c) {
@@ -285,32 +285,32 @@ bool IsRealConversion(wchar_t c) {
     return c == L'f' || c == L'F' || c == L'e' || c == L'E' || c == L'g' || c == L'G';
 }
 
-void FormatOne(std::wstring& out, Specification spec, const FormatArgument& argument) {
-    const wchar_t c = spec.conversion;
+void FormatOne(std::wstring& out, Directive directive, const FormatArgument& argument) {
+    const wchar_t c = directive.conversion;
     if (const auto* text = std::get_if<std::wstring_view>(&argument.value)) {
-        FormatText(out, spec, *text);
+        FormatText(out, directive, *text);
         return;
     }
     if (const auto* integer = std::get_if<FormatArgument::Integer>(&argument.value)) {
         if (c == L'c' || c == L'C') {
             const wchar_t character = static_cast<wchar_t>(integer->bits);
-            spec.precision.reset();
-            FormatText(out, spec, std::wstring_view(&character, 1));
+            directive.precision.reset();
+            FormatText(out, directive, std::wstring_view(&character, 1));
         } else if (IsRealConversion(c)) {
-            FormatReal(out, spec, static_cast<double>(integer->value));
+            FormatReal(out, directive, static_cast<double>(integer->value));
         } else {
             if (!IsIntegerConversion(c)) {
-                spec.conversion = L'd';
+                directive.conversion = L'd';
             }
-            FormatInteger(out, spec, *integer);
+            FormatInteger(out, directive, *integer);
         }
         return;
     }
     // A real number keeps its fraction, whatever the conversion asked for.
-    if (!IsRealConversion(spec.conversion)) {
-        spec.conversion = L'g';
+    if (!IsRealConversion(directive.conversion)) {
+        directive.conversion = L'g';
     }
-    FormatReal(out, spec, std::get<double>(argument.value));
+    FormatReal(out, directive, std::get<double>(argument.value));
 }
 
 bool IsConversion(wchar_t c) {
@@ -334,13 +334,13 @@ std::wstring FormatText(std::wstring_view format, std::initializer_list<FormatAr
             out += reader.Take();
             continue;
         }
-        const Specification spec = reader.ReadSpecification();
-        if (!IsConversion(spec.conversion)) {
+        const Directive directive = reader.ReadDirective();
+        if (!IsConversion(directive.conversion)) {
             out.append(reader.Since(start));
             continue;
         }
         if (const FormatArgument* argument = reader.NextArgument()) {
-            FormatOne(out, spec, *argument);
+            FormatOne(out, directive, *argument);
         }
     }
     return out;
