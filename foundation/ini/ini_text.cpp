@@ -111,16 +111,6 @@ CString Trimmed(std::wstring_view text) {
     return CString(text.substr(first, last - first + 1));
 }
 
-std::vector<CString> ListItems(std::wstring_view list) {
-    std::vector<CString> items;
-    while (!list.empty() && list.front() != L'\0') {
-        const std::size_t end = std::min(list.find(L'\0'), list.size());
-        items.emplace_back(list.substr(0, end));
-        list.remove_prefix(std::min(end + 1, list.size()));
-    }
-    return items;
-}
-
 CString JoinList(const std::vector<CString>& items) {
     std::wstring list;
     for (const CString& item : items) {

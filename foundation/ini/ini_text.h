@@ -34,9 +34,6 @@ BOOL ParseBool(std::wstring_view text, BOOL defaultValue);
 /// Removes spaces, tabs, carriage returns and line feeds at both ends.
 CString Trimmed(std::wstring_view text);
 
-/// The strings of a double-NUL list held in a text, which may lack its final NULs.
-std::vector<CString> ListItems(std::wstring_view list);
-
 /// The strings as one double-NUL list: NUL-terminated strings and one more NUL.
 CString JoinList(const std::vector<CString>& items);
 

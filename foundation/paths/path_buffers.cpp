@@ -41,15 +41,6 @@ bool StartsWithNoCase(std::wstring_view text, std::wstring_view start) {
            CString(text.substr(0, start.size())).CompareNoCase(start) == 0;
 }
 
-}  // namespace
-
-const wchar_t* ModulePathStrcat(const wchar_t* name) {
-    if (!name) {
-        return g_modulePath.Set({});
-    }
-    return g_modulePath.Set(ExecutableFolder() + name);
-}
-
 bool IsAbsolutePath(const wchar_t* path) {
     if (tessarine::IsNullOrEmpty(path)) {
         return false;
@@ -60,6 +51,15 @@ bool IsAbsolutePath(const wchar_t* path) {
     }
     const std::string bytes = tessarine::ToAnsi(text);
     return bytes.size() >= 3 && bytes[1] == ':' && bytes[2] == '\\';
+}
+
+}  // namespace
+
+const wchar_t* ModulePathStrcat(const wchar_t* name) {
+    if (!name) {
+        return g_modulePath.Set({});
+    }
+    return g_modulePath.Set(ExecutableFolder() + name);
 }
 
 const wchar_t* CheckRelativePath(const wchar_t* path) {

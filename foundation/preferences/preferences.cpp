@@ -160,7 +160,7 @@ void Preferences::Load() {
     InitTextInfo(&m_OriginalFont);
     Reader profile(m_strProfilePath);
     tessarine::preferences::WalkProfile(profile);
-    // The start tour shows once per run at most: the host turns it on when it wants it.
+    // The stored answer is never taken: the host turns the tour on when it wants it.
     m_bAlwaysShowStartTour = false;
 }
 

@@ -73,18 +73,6 @@ TEST(QuickSortString, SortsARangeByCharacterCode) {
     EXPECT_EQ(part, (std::vector<CString>{L"w", L"x", L"y", L"z"}));
 }
 
-TEST(IsAbsolutePath, AcceptsDrivesNetworkPathsAndTheRoot) {
-    const std::pair<const wchar_t*, bool> cases[] = {
-        {L"D:\\x.png", true},       {L"\\\\server\\share\\a.png", true},
-        {L"/home/a.png", true},     {L"D:/x.png", false},
-        {L"D:x.png", false},        {L"frame\\a.png", false},
-        {L"\\frame\\a.png", false}, {L"", false},
-    };
-    for (const auto& [path, absolute] : cases) {
-        EXPECT_EQ(IsAbsolutePath(path), absolute) << CString(path);
-    }
-}
-
 using ModulePaths = Sandbox;
 
 TEST_F(ModulePaths, PutNamesBelowTheExecutableFolderInOneBuffer) {
@@ -104,8 +92,15 @@ TEST_F(ModulePaths, MakeStoredPathsAbsolute) {
     EXPECT_EQ(CheckRelativePath(network), network);
     const wchar_t* root = L"/srv/x.png";
     EXPECT_EQ(CheckRelativePath(root), root);
-    EXPECT_EQ(CString(CheckRelativePath(L"frame\\a.png")), L"T:\\app\\frame\\a.png");
-    EXPECT_EQ(CString(CheckRelativePath(L"D:/x.png")), L"T:\\app\\D:/x.png");
+    const std::pair<const wchar_t*, const wchar_t*> relative[] = {
+        {L"frame\\a.png", L"T:\\app\\frame\\a.png"},
+        {L"D:/x.png", L"T:\\app\\D:/x.png"},
+        {L"D:x.png", L"T:\\app\\D:x.png"},
+        {L"\\frame\\a.png", L"T:\\app\\\\frame\\a.png"},
+    };
+    for (const auto& [path, full] : relative) {
+        EXPECT_EQ(CString(CheckRelativePath(path)), full);
+    }
 }
 
 TEST_F(ModulePaths, MakeStoredPathsAbsoluteBelowABase) {
@@ -148,9 +143,10 @@ TEST_F(ModulePaths, RefuseResultsBeyondTheirBuffers) {
 
 TEST_F(ModulePaths, JudgeDrivesInTheAnsiForm) {
     // A first character of two UTF-8 bytes moves the colon out of its place.
-    EXPECT_FALSE(IsAbsolutePath(L"Ä:\\x.png"));
+    const wchar_t* path = L"Ä:\\x.png";
+    EXPECT_EQ(CString(CheckRelativePath(path)), L"T:\\app\\Ä:\\x.png");
     ASSERT_TRUE(tessarine::SetAnsiCodePage(1252));
-    EXPECT_TRUE(IsAbsolutePath(L"Ä:\\x.png"));
+    EXPECT_EQ(CheckRelativePath(path), path);
 }
 
 }  // namespace

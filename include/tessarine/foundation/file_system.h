@@ -38,7 +38,8 @@ TESSARINE_API int CheckFolderExist(const CString& path);
 TESSARINE_API int CreateMultipleDirectory(CString path);
 
 /// Removes a folder and all that it holds, except the entries whose names begin with ".", which
-/// then keep the folder too. Symbolic links are removed, never followed.
+/// then keep the folder too. Symbolic links inside are removed, never followed, and a folder
+/// that is itself a link is left alone.
 TESSARINE_API void DeleteDirectory(CString folder);
 
 /// Removes every file below a folder, at any depth, whose full path is not in `keep` (compared

@@ -62,12 +62,10 @@ inline constexpr int kPathBufferChars = 1024;
 /// not fit, and a null `name`, give an empty text.
 TESSARINE_API const wchar_t* ModulePathStrcat(const wchar_t* name);
 
-/// Whether a stored path names its place on its own: a drive letter with ":\", a network path
-/// ("\\server\share") or a path from the root ("/"). Every other path is relative.
-TESSARINE_API bool IsAbsolutePath(const wchar_t* path);
-
 /// A stored path made absolute for reading: an empty or absolute path comes back itself (the
 /// same pointer), any other below the host executable's folder, as `ModulePathStrcat` puts it.
+/// Absolute are a drive letter with ":\", a network path ("\\server\share") and a path from
+/// the root ("/"); every other path is relative, "D:/a" and "D:a" among them.
 TESSARINE_API const wchar_t* CheckRelativePath(const wchar_t* path);
 
 /// The same below `base`: an empty or absolute `path` comes back itself, any other follows the
