@@ -16,6 +16,8 @@ class Bitmap;
 namespace tessarine {
 PixelBuffer PixelsOf(const Gdiplus::Image& image);
 void SetPixels(Gdiplus::Bitmap& bitmap, PixelBuffer pixels);
+std::unique_ptr<Gdiplus::Bitmap> MakeBitmap(PixelBuffer pixels);
+struct ImageAccess;
 }  // namespace tessarine
 
 // Images in memory and as files. A bitmap's pixels are straight BGRA (see PixelBuffer); copies
@@ -122,11 +124,17 @@ protected:
     Image(const Image&) = default;
     Image& operator=(const Image&) = default;
 
+    Status Fail(Status status) const {
+        m_status = status;
+        return status;
+    }
+
     tessarine::PixelBuffer m_pixels;
     Gdiplus::PixelFormat m_format = PixelFormatUndefined;
     mutable Status m_status = Ok;
 
     friend tessarine::PixelBuffer tessarine::PixelsOf(const Image& image);
+    friend struct tessarine::ImageAccess;
 };
 
 class TESSARINE_API Bitmap : public Image {
@@ -160,9 +168,13 @@ public:
 private:
     struct Lock;
 
+    Bitmap(tessarine::PixelBuffer pixels, Gdiplus::PixelFormat format);
+    void TakeDecoded(const wchar_t* file);
+
     std::shared_ptr<Lock> m_lock;
 
     friend void tessarine::SetPixels(Bitmap& bitmap, tessarine::PixelBuffer pixels);
+    friend std::unique_ptr<Bitmap> tessarine::MakeBitmap(tessarine::PixelBuffer pixels);
 };
 
 }  // namespace Gdiplus
