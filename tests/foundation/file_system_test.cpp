@@ -120,4 +120,9 @@ TEST_F(FileSystem, SpecialFoldersEndAsTold) {
     EXPECT_EQ(GetSpecialFolderPath(12345), L"");
 }
 
+TEST(FindSpeicifiedProcess, FindsARunningProgramIgnoringCase) {
+    EXPECT_NE(FindSpeicifiedProcess(L"FOUNDATION_TESTS"), 0U);
+    EXPECT_EQ(FindSpeicifiedProcess(L"no-such-program-here"), 0U);
+}
+
 }  // namespace

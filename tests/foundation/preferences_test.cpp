@@ -57,6 +57,7 @@ TEST_F(PreferencesTest, MissingFilesGiveTheDefaults) {
     EXPECT_EQ(std::wstring_view(P::m_OriginalFont.lf.lfFaceName), L"Tahoma");
     EXPECT_FALSE(P::m_bAlwaysShowStartTour);
     EXPECT_FALSE(Exists("none2.ini"));
+    EXPECT_NE(Read("Log_Default_").find(" Preferences::Init()\n"), std::string::npos);
 }
 
 TEST_F(PreferencesTest, ReadsBothFiles) {
