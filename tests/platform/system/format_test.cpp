@@ -121,8 +121,16 @@ TEST(FormatTest, ParseRealTakesTheLeadingNumberAndStaysFinite) {
 
 TEST(FormatTest, ADecimalCommaLocaleChangesNothing) {
     const std::string previous = std::setlocale(LC_ALL, nullptr);
-    if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) {
-        GTEST_SKIP() << "no German locale here";
+    bool commaLocale = false;
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "ru_RU.UTF-8"}) {
+        if (std::setlocale(LC_ALL, name) && std::localeconv()->decimal_point == std::string(",")) {
+            commaLocale = true;
+            break;
+        }
+    }
+    if (!commaLocale) {
+        std::setlocale(LC_ALL, previous.c_str());
+        GTEST_SKIP() << "no locale with a decimal comma here";
     }
     const CString text = Format(L"%.2f %g %e", 1.5, 0.25, 1.5);
     const double real = tessarine::ParseReal("1.75");
