@@ -65,27 +65,46 @@ void BlurRows(FloatImage& image, int radius, bool copyEdge) {
     }
 }
 
+// Row `y` of the image as the column sums see it: beyond the image the edge row, or none (zeros).
+const float* RowAt(const FloatImage& image, std::int64_t y, bool copyEdge) {
+    if (y < 0 || y >= image.Height()) {
+        if (!copyEdge) {
+            return nullptr;
+        }
+        return image.Row(y < 0 ? 0 : image.Height() - 1);
+    }
+    return image.Row(static_cast<int>(y));
+}
+
+void AddRow(std::vector<double>& sums, const float* row, double weight) {
+    if (row != nullptr) {
+        for (std::size_t i = 0; i < sums.size(); ++i) {
+            sums[i] += weight * row[i];
+        }
+    }
+}
+
 // Down the columns, all of a row at once, writing each finished row into `target`.
 void BlurColumnsInto(const FloatImage& image, int radius, bool copyEdge, FCObjImage& target) {
     const std::size_t length = image.RowLength();
+    const int height = image.Height();
     const double side = 2.0 * radius + 1.0;
     std::vector<double> sums(length);
     std::vector<float> averaged(length);
-    const float* top = image.Row(0);
-    for (std::size_t i = 0; i < length; ++i) {
-        sums[i] = Line(top + i, image.Height(), length, copyEdge).FirstWindow(radius);
+    const int inside = std::min(radius, height - 1);
+    AddRow(sums, RowAt(image, -1, copyEdge), radius);
+    for (int y = 0; y <= inside; ++y) {
+        AddRow(sums, image.Row(y), 1.0);
     }
-    for (int y = 0; y < image.Height(); ++y) {
+    AddRow(sums, RowAt(image, height, copyEdge), radius - inside);
+    for (int y = 0; y < height; ++y) {
         for (std::size_t i = 0; i < length; ++i) {
             averaged[i] = static_cast<float>(sums[i] / side);
         }
         tessarine::kit::StoreRow(averaged.data(), image.Width(), target.ColorBits(),
                                  target.GetBits(0, y));
-        for (std::size_t i = 0; i < length; ++i) {
-            const Line column(top + i, image.Height(), length, copyEdge);
-            sums[i] +=
-                column.At(std::int64_t{y} + radius + 1) - column.At(std::int64_t{y} - radius);
-        }
+        AddRow(sums, RowAt(image, std::int64_t{y} + radius + 1, copyEdge), 1.0);
+        AddRow(sums, RowAt(image, std::int64_t{y} - radius, copyEdge), -1.0);
     }
 }
 

@@ -11,7 +11,7 @@ namespace {
 constexpr float kFullAlpha = 255.0F;
 
 BYTE RoundToByte(float value) {
-    return static_cast<BYTE>(std::clamp(std::lround(value), 0L, 255L));
+    return static_cast<BYTE>(std::clamp(value + 0.5F, 0.0F, 255.0F));
 }
 
 }  // namespace
@@ -40,8 +40,9 @@ FloatImage FloatImage::From(const FCObjImage& image) {
         }
         for (std::size_t i = 0; i < length; i += 4) {
             const float alpha = in[i + 3];
+            const float scale = alpha / kFullAlpha;
             for (std::size_t c = 0; c < 3; ++c) {
-                out[i + c] = static_cast<float>(in[i + c]) * alpha / kFullAlpha;
+                out[i + c] = static_cast<float>(in[i + c]) * scale;
             }
             out[i + 3] = alpha;
         }
@@ -64,8 +65,9 @@ void StoreRow(const float* values, int width, int colorBits, BYTE* row) {
     for (std::size_t i = 0; i < length; i += 4) {
         const BYTE alpha = RoundToByte(values[i + 3]);
         row[i + 3] = alpha;
+        const float unscale = alpha == 0 ? 0.0F : kFullAlpha / values[i + 3];
         for (std::size_t c = 0; c < 3; ++c) {
-            row[i + c] = alpha == 0 ? 0 : RoundToByte(values[i + c] * kFullAlpha / values[i + 3]);
+            row[i + c] = RoundToByte(values[i + c] * unscale);
         }
     }
 }
