@@ -103,8 +103,10 @@ void ParallelRows(int rowCount, std::int64_t costPerRow,
     }
     const double work =
         static_cast<double>(rowCount) * static_cast<double>(std::max<std::int64_t>(costPerRow, 0));
-    const int workers =
-        static_cast<int>(std::min<double>(t_isWorker ? 1 : CoreCount(), work / kWorkPerBand));
+    const double affordable = work / kWorkPerBand;
+    const int workers = t_isWorker || affordable < 2
+                            ? 1
+                            : static_cast<int>(std::min<double>(CoreCount(), affordable));
     if (workers <= 1) {
         band(0, rowCount);
         return;
