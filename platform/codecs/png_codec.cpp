@@ -21,6 +21,10 @@ namespace {
 
 constexpr std::array<BYTE, 8> kSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 
+// Pages are mostly photographs, where zlib's level 3 took a third of the time of its default for
+// files no larger. Flat artwork comes out up to a fifth larger.
+constexpr int kCompressionLevel = 3;
+
 // Larger ancillary chunks (text, profiles) are dropped unread rather than held in memory.
 constexpr png_alloc_size_t kMaxChunkBytes = png_alloc_size_t{8} << 20;
 
@@ -188,6 +192,7 @@ bool Write(Writer& writer, const PixelBuffer& pixels, png_bytepp rows, Bytes& by
     png_structp png = writer.png;
     const bool opaque = pixels.IsOpaque();
     png_set_write_fn(png, &bytes, AppendToBytes, FlushNothing);
+    png_set_compression_level(png, kCompressionLevel);
     png_set_IHDR(png, writer.info, pixels.Width(), pixels.Height(), 8,
                  opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
