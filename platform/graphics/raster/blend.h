@@ -9,13 +9,11 @@ namespace tessarine::raster {
 /// Lays `source` over a straight `target` pixel, translucent targets included: the alpha becomes
 /// a + b (1 - a) and the colour is straight again. A source of no alpha leaves the target as it is.
 inline void BlendOver(RGBQUAD& target, const Premultiplied& source) {
-    if (!(source.alpha > 0)) {
+    if (!(source[kAlpha] > 0)) {
         return;
     }
-    const float kept = target.rgbReserved * (1 - source.alpha / kChannelMax) / kChannelMax;
-    target = ToStraight({source.blue + target.rgbBlue * kept, source.green + target.rgbGreen * kept,
-                         source.red + target.rgbRed * kept,
-                         source.alpha + target.rgbReserved * (1 - source.alpha / kChannelMax)});
+    const float kept = 1 - source[kAlpha] / kChannelMax;
+    target = ToStraight(source + ToPremultiplied(target) * kept);
 }
 
 /// Writes `source` into the `coverage` (0 to 1) of a straight `target` pixel; the rest of the pixel
@@ -25,9 +23,7 @@ inline void BlendReplace(RGBQUAD& target, const Premultiplied& source, float cov
         target = ToStraight(source);
         return;
     }
-    Premultiplied mixed = source * coverage;
-    mixed += ToPremultiplied(target) * (1 - coverage);
-    target = ToStraight(mixed);
+    target = ToStraight(source * coverage + ToPremultiplied(target) * (1 - coverage));
 }
 
 }  // namespace tessarine::raster

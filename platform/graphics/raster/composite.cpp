@@ -1,4 +1,5 @@
 #include "platform/graphics/raster/blend.h"
+#include "platform/graphics/raster/channels.h"
 #include "platform/graphics/raster/clip_mask.h"
 #include "platform/graphics/raster/raster.h"
 #include "platform/system/parallel.h"
@@ -41,9 +42,7 @@ void CompositePremultiplied(PixelBuffer& target, const Clip& clip, CPoint origin
         RGBQUAD* pixel = out.data() + static_cast<std::ptrdiff_t>(y) * target.Width() + work.left;
         for (int x = 0; x < work.Width(); ++x, source += kBytesPerPixel, ++pixel) {
             const float factor = clipRow ? opacity * clipRow[x] / kChannelMax : opacity;
-            const Premultiplied premultiplied{float(source[0]), float(source[1]), float(source[2]),
-                                              float(source[3])};
-            BlendOver(*pixel, premultiplied * factor);
+            BlendOver(*pixel, LoadChannels(source) * factor);
         }
     };
     ParallelRows(work.Height(), kCostPerPixel * work.Width(), [&](int top, int bottom) {

@@ -1,5 +1,7 @@
 #include "platform/graphics/raster/kernel.h"
 
+#include "platform/graphics/raster/channels.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -67,12 +69,29 @@ WeightTable::WeightTable(Filter filter, double start, double length, int count, 
         }
         m_maxCount = std::max(m_maxCount, m_spans.back().count);
     }
+    m_spread.reserve(m_weights.size() * kChannelCount);
+    for (const float weight : m_weights) {
+        m_spread.insert(m_spread.end(), kChannelCount, weight);
+    }
 }
 
 void WeightTable::AddNearest(double centre, int pixelBegin, int pixelEnd) {
     const double nearest = std::clamp(std::floor(centre), double(pixelBegin), pixelEnd - 1.0);
     m_spans.push_back({static_cast<int>(nearest), 1, m_weights.size()});
     m_weights.push_back(1);
+    m_fixed.push_back(kFixedOne);
+}
+
+void WeightTable::AddFixed(std::size_t offset, std::size_t count) {
+    int sum = 0;
+    std::size_t largest = offset;
+    for (std::size_t k = offset; k < offset + count; ++k) {
+        const auto fixed = static_cast<std::int16_t>(std::lround(m_weights[k] * kFixedOne));
+        m_fixed.push_back(fixed);
+        sum += fixed;
+        largest = std::abs(m_weights[k]) > std::abs(m_weights[largest]) ? k : largest;
+    }
+    m_fixed[largest] = static_cast<std::int16_t>(m_fixed[largest] + kFixedOne - sum);
 }
 
 // Taps beyond the run fold onto its edge pixels, which is what repeating them means.
@@ -108,6 +127,7 @@ void WeightTable::AddFiltered(Filter filter, double centre, double widening, int
     for (std::size_t k = from; k < to; ++k) {
         m_weights.push_back(static_cast<float>(folded[k] / sum));
     }
+    AddFixed(m_spans.back().offset, to - from);
 }
 
 }  // namespace tessarine::raster

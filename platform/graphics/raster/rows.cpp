@@ -1,6 +1,9 @@
 #include "platform/graphics/raster/rows.h"
 
+#include "platform/graphics/raster/channels.h"
 #include "platform/graphics/raster/premultiplied.h"
+
+#include <cstring>
 
 namespace tessarine::raster {
 
@@ -8,67 +11,70 @@ namespace tessarine::raster {
 
 namespace {
 
-constexpr int kChannels = 4;
+// A block of sums stays in registers while every row adds to it.
+constexpr int kBlock = 32;
 
 }  // namespace
 
 TESSARINE_WIDE_VARIANTS
-void LoadRow(const RGBQUAD* pixels, int count, bool opaque, float* row) {
-    if (opaque) {
-        const auto* bytes = reinterpret_cast<const BYTE*>(pixels);
-        for (int i = 0; i < count * kChannels; ++i) {
-            row[i] = bytes[i];
+void SumRows(const float* const* rows, const float* weights, int taps, int count, float* sum) {
+    int x = 0;
+    for (; x + kBlock <= count; x += kBlock) {
+        float block[kBlock] = {};
+        for (int t = 0; t < taps; ++t) {
+            const float* row = rows[t] + x;
+            const float weight = weights[t];
+            for (int i = 0; i < kBlock; ++i) {
+                block[i] += row[i] * weight;
+            }
         }
-        return;
+        std::memcpy(sum + x, block, sizeof block);
     }
+    for (; x < count; ++x) {
+        float total = 0;
+        for (int t = 0; t < taps; ++t) {
+            total += rows[t][x] * weights[t];
+        }
+        sum[x] = total;
+    }
+}
+
+TESSARINE_WIDE_VARIANTS
+void LoadRow(const RGBQUAD* pixels, int count, float* row) {
     for (int x = 0; x < count; ++x) {
-        const float alpha = pixels[x].rgbReserved;
-        const float factor = alpha / kChannelMax;
-        row[kChannels * x + 0] = pixels[x].rgbBlue * factor;
-        row[kChannels * x + 1] = pixels[x].rgbGreen * factor;
-        row[kChannels * x + 2] = pixels[x].rgbRed * factor;
-        row[kChannels * x + 3] = alpha;
+        const Channels premultiplied = ToPremultiplied(pixels[x]);
+        std::memcpy(row + static_cast<std::ptrdiff_t>(x) * kChannelCount, &premultiplied,
+                    sizeof premultiplied);
     }
 }
 
-TESSARINE_WIDE_VARIANTS
-void StartSum(const float* row, float weight, int count, float* sum) {
-    for (int i = 0; i < count; ++i) {
-        sum[i] = weight * row[i];
-    }
-}
-
-TESSARINE_WIDE_VARIANTS
-void AddToSum(const float* row0, float weight0, const float* row1, float weight1, int count,
-              float* sum) {
-    for (int i = 0; i < count; ++i) {
-        sum[i] += weight0 * row0[i] + weight1 * row1[i];
-    }
-}
-
-TESSARINE_WIDE_VARIANTS
-void AddToSum(const float* row, float weight, int count, float* sum) {
-    for (int i = 0; i < count; ++i) {
-        sum[i] += weight * row[i];
-    }
-}
-
+// Two pixels at a time, in two sums in turn so that each addition need not wait for the one
+// before.
 TESSARINE_WIDE_VARIANTS
 void ResampleRow(const float* row, const WeightTable& weights, RGBQUAD* out) {
+    using Lanes = float __attribute__((vector_size(2 * sizeof(Channels))));
+    using LanesInMemory = float __attribute__((vector_size(sizeof(Lanes)), aligned(4), may_alias));
+    constexpr int kPixelsPerStep = 4;
     for (int x = 0; x < weights.Size(); ++x) {
-        const float* weight = weights.Weights(x);
-        const float* pixel = row + static_cast<std::ptrdiff_t>(weights.First(x)) * kChannels;
-        float blue = 0;
-        float green = 0;
-        float red = 0;
-        float alpha = 0;
-        for (int k = 0; k < weights.Count(x); ++k, pixel += kChannels) {
-            blue += weight[k] * pixel[0];
-            green += weight[k] * pixel[1];
-            red += weight[k] * pixel[2];
-            alpha += weight[k] * pixel[3];
+        const float* weight = weights.SpreadWeights(x);
+        const float* pixel = row + static_cast<std::ptrdiff_t>(weights.First(x)) * kChannelCount;
+        const int count = weights.Count(x) * kChannelCount;
+        Lanes first{};
+        Lanes second{};
+        int k = 0;
+        for (; k + kPixelsPerStep * kChannelCount <= count; k += kPixelsPerStep * kChannelCount) {
+            const auto* values = reinterpret_cast<const LanesInMemory*>(pixel + k);
+            const auto* factors = reinterpret_cast<const LanesInMemory*>(weight + k);
+            first += values[0] * factors[0];
+            second += values[1] * factors[1];
         }
-        out[x] = ToStraight({blue, green, red, alpha});
+        const Lanes both = first + second;
+        Channels total = __builtin_shufflevector(both, both, 0, 1, 2, 3) +
+                         __builtin_shufflevector(both, both, 4, 5, 6, 7);
+        for (; k < count; k += kChannelCount) {
+            total += LoadChannels(pixel + k) * LoadChannels(weight + k);
+        }
+        out[x] = ToStraight(total);
     }
 }
 

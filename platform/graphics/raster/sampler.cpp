@@ -9,6 +9,9 @@ namespace {
 
 constexpr double kPixelCentre = 0.5;
 
+// Far enough outside any bitmap to clamp to its edge, near enough to stay an `int`.
+constexpr double kFarOutside = 1 << 30;
+
 // Catmull-Rom weights of the four samples around a point `t` (0 to 1) past the second.
 void CubicWeights(float t, float (&weights)[4]) {
     weights[0] = ((-0.5f * t + 1) * t - 0.5f) * t;
@@ -20,6 +23,13 @@ void CubicWeights(float t, float (&weights)[4]) {
 void LinearWeights(float t, float (&weights)[2]) {
     weights[0] = 1 - t;
     weights[1] = t;
+}
+
+/// The pixel whose centre is at or before `position`, and how far past that centre it lies.
+int PixelBefore(double position, float& fraction) {
+    const double before = std::floor(position - kPixelCentre);
+    fraction = static_cast<float>(position - kPixelCentre - before);
+    return static_cast<int>(std::clamp(before, -kFarOutside, kFarOutside));
 }
 
 }  // namespace
@@ -40,39 +50,36 @@ Premultiplied Sampler::At(double u, double v) const {
 }
 
 Premultiplied Sampler::Pixel(const RGBQUAD& pixel) const {
-    if (m_opaque) {
-        return {float(pixel.rgbBlue), float(pixel.rgbGreen), float(pixel.rgbRed), kChannelMax};
-    }
-    return ToPremultiplied(pixel);
+    return m_opaque ? ChannelsOf(pixel) : ToPremultiplied(pixel);
 }
 
-int Sampler::Column(double position) const {
-    return static_cast<int>(std::clamp(position, double(m_pixels.left), m_pixels.right - 1.0));
+int Sampler::Column(int x) const {
+    return std::clamp(x, int(m_pixels.left), int(m_pixels.right) - 1);
 }
 
-int Sampler::Line(double position) const {
-    return static_cast<int>(std::clamp(position, double(m_pixels.top), m_pixels.bottom - 1.0));
+int Sampler::Line(int y) const {
+    return std::clamp(y, int(m_pixels.top), int(m_pixels.bottom) - 1);
 }
 
 Premultiplied Sampler::Nearest(double u, double v) const {
-    return Pixel(m_source.Row(Line(std::floor(v)))[Column(std::floor(u))]);
+    const double x = std::clamp(std::floor(u), -kFarOutside, kFarOutside);
+    const double y = std::clamp(std::floor(v), -kFarOutside, kFarOutside);
+    return Pixel(m_source.Row(Line(static_cast<int>(y)))[Column(static_cast<int>(x))]);
 }
 
 // Taps start at the sample before the point (or at it, for two taps).
 template <int kTaps>
-Premultiplied Sampler::Filtered(double u, double v, const float (&columnWeights)[kTaps],
+Premultiplied Sampler::Filtered(int column, int line, const float (&columnWeights)[kTaps],
                                 const float (&rowWeights)[kTaps]) const {
     constexpr int kBefore = kTaps / 2 - 1;
-    const double firstColumn = std::floor(u - kPixelCentre) - kBefore;
-    const double firstLine = std::floor(v - kPixelCentre) - kBefore;
     int columns[kTaps];
     for (int i = 0; i < kTaps; ++i) {
-        columns[i] = Column(firstColumn + i);
+        columns[i] = Column(column - kBefore + i);
     }
-    Premultiplied sum;
+    Premultiplied sum{};
     for (int j = 0; j < kTaps; ++j) {
-        const RGBQUAD* row = m_source.Row(Line(firstLine + j));
-        Premultiplied across;
+        const RGBQUAD* row = m_source.Row(Line(line - kBefore + j));
+        Premultiplied across{};
         for (int i = 0; i < kTaps; ++i) {
             across += Pixel(row[columns[i]]) * columnWeights[i];
         }
@@ -82,21 +89,27 @@ Premultiplied Sampler::Filtered(double u, double v, const float (&columnWeights)
 }
 
 Premultiplied Sampler::Bilinear(double u, double v) const {
+    float across = 0;
+    float down = 0;
+    const int column = PixelBefore(u, across);
+    const int line = PixelBefore(v, down);
     float columnWeights[2];
     float rowWeights[2];
-    LinearWeights(static_cast<float>(u - kPixelCentre - std::floor(u - kPixelCentre)),
-                  columnWeights);
-    LinearWeights(static_cast<float>(v - kPixelCentre - std::floor(v - kPixelCentre)), rowWeights);
-    return Filtered(u, v, columnWeights, rowWeights);
+    LinearWeights(across, columnWeights);
+    LinearWeights(down, rowWeights);
+    return Filtered(column, line, columnWeights, rowWeights);
 }
 
 Premultiplied Sampler::Bicubic(double u, double v) const {
+    float across = 0;
+    float down = 0;
+    const int column = PixelBefore(u, across);
+    const int line = PixelBefore(v, down);
     float columnWeights[4];
     float rowWeights[4];
-    CubicWeights(static_cast<float>(u - kPixelCentre - std::floor(u - kPixelCentre)),
-                 columnWeights);
-    CubicWeights(static_cast<float>(v - kPixelCentre - std::floor(v - kPixelCentre)), rowWeights);
-    return Filtered(u, v, columnWeights, rowWeights);
+    CubicWeights(across, columnWeights);
+    CubicWeights(down, rowWeights);
+    return Filtered(column, line, columnWeights, rowWeights);
 }
 
 }  // namespace tessarine::raster

@@ -15,14 +15,14 @@ public:
 
 private:
     template <int kTaps>
-    Premultiplied Filtered(double u, double v, const float (&columnWeights)[kTaps],
+    Premultiplied Filtered(int column, int line, const float (&columnWeights)[kTaps],
                            const float (&rowWeights)[kTaps]) const;
     Premultiplied Nearest(double u, double v) const;
     Premultiplied Bilinear(double u, double v) const;
     Premultiplied Bicubic(double u, double v) const;
     Premultiplied Pixel(const RGBQUAD& pixel) const;
-    int Column(double position) const;
-    int Line(double position) const;
+    int Column(int x) const;
+    int Line(int y) const;
 
     const PixelBuffer& m_source;
     CRect m_pixels;
