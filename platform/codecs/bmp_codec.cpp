@@ -255,21 +255,28 @@ void DecodeRow(const Header& header, const BYTE* data, std::span<RGBQUAD> row) {
     }
 }
 
-bool DecodeUncompressed(const Header& header, std::span<const BYTE> data,
+std::uint64_t RowBits(const Header& header) {
+    return std::uint64_t(header.width) * header.bits;
+}
+
+std::uint64_t Stride(const Header& header) {
+    return (RowBits(header) + 31) / 32 * 4;
+}
+
+/// Whether uncompressed data holds every row; the last may go without its padding.
+bool IsComplete(const Header& header, std::span<const BYTE> data) {
+    return data.size() >= Stride(header) * (header.Rows() - 1) + (RowBits(header) + 7) / 8;
+}
+
+void DecodeUncompressed(const Header& header, std::span<const BYTE> data,
                         std::span<RGBQUAD> pixels) {
     const int width = static_cast<int>(header.width);
     const int rows = header.Rows();
-    const std::uint64_t rowBits = std::uint64_t(width) * header.bits;
-    const std::uint64_t stride = (rowBits + 31) / 32 * 4;
-    // The last row may go without its padding.
-    if (data.size() < stride * (rows - 1) + (rowBits + 7) / 8) {
-        return false;
-    }
+    const std::uint64_t stride = Stride(header);
     for (int y = 0; y < rows; ++y) {
         const int target = header.TopDown() ? y : rows - 1 - y;
         DecodeRow(header, data.data() + stride * y, MutableRow(pixels, width, target));
     }
-    return true;
 }
 
 /// Draws RLE data; runs are cut at the edges, so the output is bounded whatever the data says.
@@ -360,6 +367,10 @@ std::optional<DecodedImage> Decode(std::span<const BYTE> file, int) {
     if (!header) {
         return std::nullopt;
     }
+    const std::span<const BYTE> data = file.subspan(header->dataOffset);
+    if (!header->IsRle() && !IsComplete(*header, data)) {
+        return std::nullopt;
+    }
     DecodedImage image{
         {ImageFormat::Bmp, CSize(static_cast<int>(header->width), header->Rows()),
          header->HasAlpha()},
@@ -368,14 +379,13 @@ std::optional<DecodedImage> Decode(std::span<const BYTE> file, int) {
     if (pixels.empty()) {
         return std::nullopt;
     }
-    const std::span<const BYTE> data = file.subspan(header->dataOffset);
     if (header->IsRle()) {
         ByteReader reader(data);
         if (!RleDecoder(*header, pixels).Decode(reader)) {
             return std::nullopt;
         }
-    } else if (!DecodeUncompressed(*header, data, pixels)) {
-        return std::nullopt;
+    } else {
+        DecodeUncompressed(*header, data, pixels);
     }
     if (!header->HasAlpha() || AlphaIsUnused(pixels)) {
         MakeOpaque(pixels);
