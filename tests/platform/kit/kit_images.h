@@ -49,9 +49,9 @@ inline std::vector<Pixel> AllPixels(const FCObjImage& image) {
     return pixels;
 }
 
-/// A pixel that no other pixel of a small image repeats.
+/// A pixel that no other pixel of an image up to 16 x 16 repeats, in its first byte too.
 inline Pixel Distinct(int x, int y) {
-    return {static_cast<BYTE>(x), static_cast<BYTE>(y), static_cast<BYTE>(10 * x + y),
+    return {static_cast<BYTE>(16 * y + x), static_cast<BYTE>(x), static_cast<BYTE>(y),
             static_cast<BYTE>(200 + x)};
 }
 
