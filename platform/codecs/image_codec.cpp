@@ -3,7 +3,6 @@
 #include "platform/codecs/codec.h"
 
 #include <array>
-#include <functional>
 
 namespace tessarine {
 
@@ -12,15 +11,14 @@ namespace {
 using codecs::Codec;
 
 // A TGA file has no signature, so it is tried only when every other format has declined.
-constexpr std::array<const Codec*, 6> kRecognitionOrder = {
+constexpr std::array<const Codec*, 6> kCodecs = {
     &codecs::kPngCodec, &codecs::kJpegCodec, &codecs::kGifCodec,
     &codecs::kBmpCodec, &codecs::kTiffCodec, &codecs::kTgaCodec,
 };
 
-const Codec* Recognise(std::span<const BYTE> file, std::optional<ImageInfo>& info) {
-    for (const Codec* codec : kRecognitionOrder) {
-        info = codec->probe(file);
-        if (info) {
+const Codec* Recognise(std::span<const BYTE> file) {
+    for (const Codec* codec : kCodecs) {
+        if (codec->probe(file)) {
             return codec;
         }
     }
@@ -30,25 +28,24 @@ const Codec* Recognise(std::span<const BYTE> file, std::optional<ImageInfo>& inf
 }  // namespace
 
 std::optional<ImageInfo> ProbeImage(std::span<const BYTE> file) {
-    std::optional<ImageInfo> info;
-    Recognise(file, info);
-    return info;
+    for (const Codec* codec : kCodecs) {
+        if (std::optional<ImageInfo> info = codec->probe(file)) {
+            return info;
+        }
+    }
+    return std::nullopt;
 }
 
 std::optional<DecodedImage> DecodeImage(std::span<const BYTE> file, int maxReduction) {
-    std::optional<ImageInfo> info;
-    const Codec* codec = Recognise(file, info);
-    if (!codec) {
-        return std::nullopt;
-    }
-    return codec->decode(file, maxReduction);
+    const Codec* codec = Recognise(file);
+    return codec ? codec->decode(file, maxReduction) : std::nullopt;
 }
 
 std::optional<Bytes> EncodeImage(const PixelBuffer& pixels, ImageFormat format, int jpegQuality) {
     if (pixels.IsEmpty()) {
         return std::nullopt;
     }
-    for (const Codec* codec : kRecognitionOrder) {
+    for (const Codec* codec : kCodecs) {
         if (codec->format == format) {
             return codec->encode(pixels, jpegQuality);
         }

@@ -17,8 +17,6 @@ namespace tessarine::codecs {
 
 namespace {
 
-constexpr std::size_t kHeaderBytes = 18;
-
 enum ImageType : BYTE {
     kMapped = 1,
     kTrueColour = 2,
