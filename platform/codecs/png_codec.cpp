@@ -140,8 +140,8 @@ std::optional<DecodedImage> Decode(std::span<const BYTE> file, int) {
     if (!ReadHeader(reader)) {
         return std::nullopt;
     }
-    DecodedImage image{InfoOf(reader), PixelBuffer::CreateUninitialized(InfoOf(reader).size.cx,
-                                                                        InfoOf(reader).size.cy)};
+    const ImageInfo info = InfoOf(reader);
+    DecodedImage image{info, PixelBuffer::CreateUninitialized(info.size.cx, info.size.cy)};
     const std::span<RGBQUAD> pixels = image.pixels.MutablePixels();
     if (pixels.empty()) {
         return std::nullopt;
