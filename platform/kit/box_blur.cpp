@@ -1,6 +1,7 @@
 #include <tessarine/platform/kit/neighbourhood_filters.h>
 
 #include "platform/kit/float_image.h"
+#include "platform/system/parallel.h"
 
 #include <algorithm>
 #include <vector>
@@ -12,6 +13,7 @@ using tessarine::kit::FloatImage;
 constexpr int kMaxRadius = 32767;
 constexpr int kHalfDone = 50;
 constexpr int kDone = 100;
+constexpr int kCostPerSample = 4;
 
 // The window [i - radius, i + radius] of a line of `count` samples, `stride` apart. Beyond the
 // ends a sample repeats the end one, or is 0.
@@ -47,11 +49,11 @@ private:
     bool m_copyEdge;
 };
 
-void BlurRows(FloatImage& image, int radius, bool copyEdge) {
+void BlurRows(FloatImage& image, int radius, bool copyEdge, int top, int bottom) {
     const int channels = image.Channels();
     const double side = 2.0 * radius + 1.0;
     std::vector<float> source(image.RowLength());
-    for (int y = 0; y < image.Height(); ++y) {
+    for (int y = top; y < bottom; ++y) {
         float* row = image.Row(y);
         std::copy(row, row + image.RowLength(), source.begin());
         for (int c = 0; c < channels; ++c) {
@@ -65,15 +67,16 @@ void BlurRows(FloatImage& image, int radius, bool copyEdge) {
     }
 }
 
-// Row `y` of the image as the column sums see it: beyond the image the edge row, or none (zeros).
-const float* RowAt(const FloatImage& image, std::int64_t y, bool copyEdge) {
+// Columns `first` to `end` of row `y` as the column sums see it: beyond the image the edge row,
+// or none (zeros).
+const float* RowAt(const FloatImage& image, std::int64_t y, bool copyEdge, int first) {
     if (y < 0 || y >= image.Height()) {
         if (!copyEdge) {
             return nullptr;
         }
-        return image.Row(y < 0 ? 0 : image.Height() - 1);
+        y = y < 0 ? 0 : image.Height() - 1;
     }
-    return image.Row(static_cast<int>(y));
+    return image.Row(static_cast<int>(y)) + static_cast<std::size_t>(first) * image.Channels();
 }
 
 void AddRow(std::vector<double>& sums, const float* row, double weight) {
@@ -84,27 +87,29 @@ void AddRow(std::vector<double>& sums, const float* row, double weight) {
     }
 }
 
-// Down the columns, all of a row at once, writing each finished row into `target`.
-void BlurColumnsInto(const FloatImage& image, int radius, bool copyEdge, FCObjImage& target) {
-    const std::size_t length = image.RowLength();
+// Down columns `first` to `end`, all of a row at once, writing each finished row into `target`.
+void BlurColumnsInto(const FloatImage& image, int radius, bool copyEdge, FCObjImage& target,
+                     int first, int end) {
+    const std::size_t length = static_cast<std::size_t>(end - first) * image.Channels();
     const int height = image.Height();
     const double side = 2.0 * radius + 1.0;
+    const auto rowAt = [&](std::int64_t y) { return RowAt(image, y, copyEdge, first); };
     std::vector<double> sums(length);
     std::vector<float> averaged(length);
     const int inside = std::min(radius, height - 1);
-    AddRow(sums, RowAt(image, -1, copyEdge), radius);
+    AddRow(sums, rowAt(-1), radius);
     for (int y = 0; y <= inside; ++y) {
-        AddRow(sums, image.Row(y), 1.0);
+        AddRow(sums, rowAt(y), 1.0);
     }
-    AddRow(sums, RowAt(image, height, copyEdge), radius - inside);
+    AddRow(sums, rowAt(height), radius - inside);
     for (int y = 0; y < height; ++y) {
         for (std::size_t i = 0; i < length; ++i) {
             averaged[i] = static_cast<float>(sums[i] / side);
         }
-        tessarine::kit::StoreRow(averaged.data(), image.Width(), target.ColorBits(),
-                                 target.GetBits(0, y));
-        AddRow(sums, RowAt(image, std::int64_t{y} + radius + 1, copyEdge), 1.0);
-        AddRow(sums, RowAt(image, std::int64_t{y} - radius, copyEdge), -1.0);
+        tessarine::kit::StoreRow(averaged.data(), end - first, target.ColorBits(),
+                                 target.GetBits(first, y));
+        AddRow(sums, rowAt(std::int64_t{y} + radius + 1), 1.0);
+        AddRow(sums, rowAt(std::int64_t{y} - radius), -1.0);
     }
 }
 
@@ -125,11 +130,18 @@ void FCPixelBlur_Box::ProcessImage(FCObjImage& image, FCObjProgress* progress) {
     if (values.IsEmpty()) {
         return;
     }
-    BlurRows(values, m_radius, m_copyEdge);
+    const std::int64_t costPerRow = std::int64_t{kCostPerSample} * values.RowLength();
+    tessarine::ParallelRows(values.Height(), costPerRow, [&](int top, int bottom) {
+        BlurRows(values, m_radius, m_copyEdge, top, bottom);
+    });
     if (progress != nullptr) {
         progress->SetProgress(kHalfDone);
     }
-    BlurColumnsInto(values, m_radius, m_copyEdge, image);
+    const std::int64_t costPerColumn =
+        std::int64_t{kCostPerSample} * values.Height() * values.Channels();
+    tessarine::ParallelRows(values.Width(), costPerColumn, [&](int first, int end) {
+        BlurColumnsInto(values, m_radius, m_copyEdge, image, first, end);
+    });
     if (progress != nullptr) {
         progress->SetProgress(kDone);
     }

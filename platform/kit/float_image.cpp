@@ -1,5 +1,7 @@
 #include "platform/kit/float_image.h"
 
+#include "platform/system/parallel.h"
+
 #include <algorithm>
 #include <cmath>
 #include <new>
@@ -9,9 +11,25 @@ namespace tessarine::kit {
 namespace {
 
 constexpr float kFullAlpha = 255.0F;
+constexpr int kCostPerSample = 2;
 
 BYTE RoundToByte(float value) {
     return static_cast<BYTE>(std::clamp(value + 0.5F, 0.0F, 255.0F));
+}
+
+void LoadRow(const BYTE* in, std::size_t length, int channels, float* out) {
+    if (channels != 4) {
+        std::copy(in, in + length, out);
+        return;
+    }
+    for (std::size_t i = 0; i < length; i += 4) {
+        const float alpha = in[i + 3];
+        const float scale = alpha / kFullAlpha;
+        for (std::size_t c = 0; c < 3; ++c) {
+            out[i + c] = static_cast<float>(in[i + c]) * scale;
+        }
+        out[i + 3] = alpha;
+    }
 }
 
 }  // namespace
@@ -30,30 +48,22 @@ FloatImage FloatImage::From(const FCObjImage& image) {
     result.m_width = image.Width();
     result.m_height = image.Height();
     result.m_channels = channels;
-    for (int y = 0; y < image.Height(); ++y) {
-        const BYTE* in = image.GetBits(0, y);
-        float* out = result.Row(y);
-        const std::size_t length = result.RowLength();
-        if (channels != 4) {
-            std::copy(in, in + length, out);
-            continue;
+    const std::int64_t costPerRow = std::int64_t{kCostPerSample} * result.RowLength();
+    tessarine::ParallelRows(image.Height(), costPerRow, [&](int top, int bottom) {
+        for (int y = top; y < bottom; ++y) {
+            LoadRow(image.GetBits(0, y), result.RowLength(), channels, result.Row(y));
         }
-        for (std::size_t i = 0; i < length; i += 4) {
-            const float alpha = in[i + 3];
-            const float scale = alpha / kFullAlpha;
-            for (std::size_t c = 0; c < 3; ++c) {
-                out[i + c] = static_cast<float>(in[i + c]) * scale;
-            }
-            out[i + 3] = alpha;
-        }
-    }
+    });
     return result;
 }
 
 void FloatImage::StoreInto(FCObjImage& image) const {
-    for (int y = 0; y < m_height; ++y) {
-        StoreRow(Row(y), m_width, image.ColorBits(), image.GetBits(0, y));
-    }
+    const std::int64_t costPerRow = std::int64_t{kCostPerSample} * RowLength();
+    tessarine::ParallelRows(m_height, costPerRow, [&](int top, int bottom) {
+        for (int y = top; y < bottom; ++y) {
+            StoreRow(Row(y), m_width, image.ColorBits(), image.GetBits(0, y));
+        }
+    });
 }
 
 void StoreRow(const float* values, int width, int colorBits, BYTE* row) {

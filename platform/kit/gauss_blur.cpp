@@ -1,6 +1,7 @@
 #include <tessarine/platform/kit/neighbourhood_filters.h>
 
 #include "platform/kit/float_image.h"
+#include "platform/system/parallel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +15,7 @@ constexpr int kHalfDone = 50;
 constexpr int kDone = 100;
 constexpr double kRadiusPerSigma = 3.0;
 constexpr double kSmallestSigma = 0.5;
+constexpr int kCostPerSample = 8;
 
 // A third-order recursive approximation of a Gaussian, run once forwards and once backwards:
 // w[n] = b x[n] + a1 w[n-1] + a2 w[n-2] + a3 w[n-3], and the same from the other end. The gains
@@ -67,17 +69,21 @@ void FilterLine(float* first, int count, std::ptrdiff_t stride, const Recursion&
 }
 
 void FilterRows(FloatImage& image, const Recursion& recursion) {
-    for (int y = 0; y < image.Height(); ++y) {
-        for (int c = 0; c < image.Channels(); ++c) {
-            FilterLine(image.Row(y) + c, image.Width(), image.Channels(), recursion);
+    const std::int64_t costPerRow = std::int64_t{kCostPerSample} * image.RowLength();
+    tessarine::ParallelRows(image.Height(), costPerRow, [&](int top, int bottom) {
+        for (int y = top; y < bottom; ++y) {
+            for (int c = 0; c < image.Channels(); ++c) {
+                FilterLine(image.Row(y) + c, image.Width(), image.Channels(), recursion);
+            }
         }
-    }
+    });
 }
 
-// Down all columns at once, a row at a time, so that memory is read in order.
-void FilterColumns(FloatImage& image, const Recursion& r) {
-    const std::size_t length = image.RowLength();
-    std::vector<double> w1(image.Row(0), image.Row(0) + length);
+// Down columns `first` to `end` at once, a row at a time, so that memory is read in order.
+void FilterColumns(FloatImage& image, const Recursion& r, int first, int end) {
+    const std::size_t offset = static_cast<std::size_t>(first) * image.Channels();
+    const std::size_t length = static_cast<std::size_t>(end - first) * image.Channels();
+    std::vector<double> w1(image.Row(0) + offset, image.Row(0) + offset + length);
     std::vector<double> w2(w1);
     std::vector<double> w3(w1);
     const auto step = [&](float* row) {
@@ -90,13 +96,21 @@ void FilterColumns(FloatImage& image, const Recursion& r) {
         }
     };
     for (int y = 0; y < image.Height(); ++y) {
-        step(image.Row(y));
+        step(image.Row(y) + offset);
     }
     w2 = w1;
     w3 = w1;
     for (int y = image.Height() - 1; y >= 0; --y) {
-        step(image.Row(y));
+        step(image.Row(y) + offset);
     }
+}
+
+void FilterColumns(FloatImage& image, const Recursion& recursion) {
+    const std::int64_t costPerColumn =
+        std::int64_t{kCostPerSample} * image.Height() * image.Channels();
+    tessarine::ParallelRows(image.Width(), costPerColumn, [&](int first, int end) {
+        FilterColumns(image, recursion, first, end);
+    });
 }
 
 }  // namespace
