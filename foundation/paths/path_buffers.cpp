@@ -13,7 +13,7 @@ namespace {
 class PathBuffer {
 public:
     const wchar_t* Set(std::wstring_view text) {
-        if (text.size() >= m_text.size()) {
+        if (!Fits(text)) {
             text = {};
         }
         std::copy(text.begin(), text.end(), m_text.begin());
@@ -41,6 +41,8 @@ bool StartsWithNoCase(std::wstring_view text, std::wstring_view start) {
            CString(text.substr(0, start.size())).CompareNoCase(start) == 0;
 }
 
+// A network path and a path from the root name their place on their own; read as relative,
+// they would send a project's images below the executable's folder.
 bool IsAbsolutePath(const wchar_t* path) {
     if (tessarine::IsNullOrEmpty(path)) {
         return false;
