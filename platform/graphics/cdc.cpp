@@ -115,6 +115,14 @@ BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* source, int sourc
                         sourceY, sourceWidth, sourceHeight, rop);
 }
 
+BOOL CDC::DrawState(CPoint point, CSize size, CBitmap* bitmap, UINT flags, HBRUSH brush) {
+    if (!bitmap) {
+        return FALSE;
+    }
+    return ::DrawStateW(m_hDC, brush, nullptr, reinterpret_cast<LPARAM>(bitmap->GetSafeHandle()), 0,
+                        point.x, point.y, size.cx, size.cy, flags | DST_BITMAP);
+}
+
 void CDC::FillSolidRect(const RECT* rect, COLORREF color) {
     if (rect) {
         tessarine::gdi::FillPixels(m_hDC, *rect,

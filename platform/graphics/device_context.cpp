@@ -255,3 +255,26 @@ int FillRect(HDC hdc, const RECT* rect, HBRUSH brush) {
     }
     return tessarine::gdi::FillPixels(hdc, *rect, Opaque(found->color)) ? 1 : 0;
 }
+
+BOOL DrawStateW(HDC hdc, HBRUSH, DRAWSTATEPROC, LPARAM data, WPARAM, int x, int y, int width,
+                int height, UINT flags) {
+    auto* bitmap = dynamic_cast<HBITMAP__*>(tessarine::gdi::Find(reinterpret_cast<void*>(data)));
+    if (!hdc || !bitmap || (flags & 0x000F) != DST_BITMAP || (flags & ~0x000Fu) != DSS_NORMAL) {
+        return FALSE;
+    }
+    if (width == 0 && height == 0) {
+        width = bitmap->pixels.Width();
+        height = bitmap->pixels.Height();
+    }
+    HDC source = CreateCompatibleDC(hdc);
+    if (!source) {
+        return FALSE;
+    }
+    HGDIOBJ previous = SelectObject(source, bitmap);
+    const BOOL copied = previous && BitBlt(hdc, x, y, width, height, source, 0, 0, SRCCOPY);
+    if (previous) {
+        SelectObject(source, previous);
+    }
+    DeleteDC(source);
+    return copied;
+}

@@ -104,6 +104,18 @@ TEST(DeviceContext, StretchCopiesNearestPixels) {
     }
 }
 
+TEST(DeviceContext, DrawStateCopiesAKeptBitmap) {
+    const DWORD band[] = {0xFF000007, 0xFF000008};
+    CBitmap kept;
+    ASSERT_TRUE(kept.CreateBitmap(2, 1, 1, 32, band));
+    DibContext target(4, -2);
+    ASSERT_TRUE(target.dc.DrawState(CPoint(1, 1), CSize(2, 1), &kept, DSS_NORMAL));
+    const DWORD expected[] = {0, 0, 0, 0, 0, 0xFF000007, 0xFF000008, 0};
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(target.bits[i], expected[i]) << i;
+    }
+}
+
 TEST(DeviceContext, TextMeasuresAndPaintsItsBackground) {
     LOGFONTW logFont{};
     logFont.lfHeight = -20;

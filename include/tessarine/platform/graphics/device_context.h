@@ -5,6 +5,7 @@
 #include <tessarine/platform/system/cstring.h>
 #include <tessarine/platform/system/export.h>
 
+#include <cstdint>
 #include <memory>
 
 // Device contexts: drawing on the bitmap selected into them, in device pixels. Every device has
@@ -38,6 +39,14 @@ inline constexpr UINT DT_WORDBREAK = 0x0010;
 inline constexpr UINT DT_SINGLELINE = 0x0020;
 inline constexpr UINT DT_NOCLIP = 0x0100;
 inline constexpr UINT DT_CALCRECT = 0x0400;
+
+// `DrawState` kinds and states.
+inline constexpr UINT DST_BITMAP = 0x0004;
+inline constexpr UINT DSS_NORMAL = 0x0000;
+
+using LPARAM = std::intptr_t;
+using WPARAM = std::uintptr_t;
+using DRAWSTATEPROC = BOOL (*)(HDC hdc, LPARAM data, WPARAM more, int width, int height);
 
 struct TEXTMETRICW {
     LONG tmHeight;
@@ -81,6 +90,12 @@ TESSARINE_API BOOL StretchBlt(HDC target, int x, int y, int width, int height, H
                               int sourceX, int sourceY, int sourceWidth, int sourceHeight,
                               DWORD rop);
 TESSARINE_API int FillRect(HDC hdc, const RECT* rect, HBRUSH brush);
+
+/// Copies the bitmap `data` (an `HBITMAP`) to (x, y), `width` by `height` of it, or all of it
+/// when both are 0. Only `DST_BITMAP` in the normal state; the brush and the procedure are not
+/// used.
+TESSARINE_API BOOL DrawStateW(HDC hdc, HBRUSH brush, DRAWSTATEPROC procedure, LPARAM data,
+                              WPARAM more, int x, int y, int width, int height, UINT flags);
 
 /// Text with the selected font in the text colour, the top-left corner of its box at (x, y);
 /// `count` -1 takes it to its terminator.
@@ -128,6 +143,7 @@ public:
                 DWORD rop);
     BOOL StretchBlt(int x, int y, int width, int height, CDC* source, int sourceX, int sourceY,
                     int sourceWidth, int sourceHeight, DWORD rop);
+    BOOL DrawState(CPoint point, CSize size, CBitmap* bitmap, UINT flags, HBRUSH brush = nullptr);
     void FillSolidRect(const RECT* rect, COLORREF color);
     void FillSolidRect(int x, int y, int width, int height, COLORREF color);
 
