@@ -11,7 +11,7 @@
 #include "foundation/preferences/preference_keys.h"
 #include "foundation/random/seed_source.h"
 
-using namespace tessarine::preferences;
+namespace keys = tessarine::preferences;
 
 CFrameWnd* g_pMainFrame = nullptr;
 int g_bAlwaysOverwrite = 0;
@@ -37,14 +37,14 @@ CString Preferences::m_strProfilePath;
 tagCxTextInfo Preferences::m_DefaultFont = {};
 tagCxTextInfo Preferences::m_OriginalFont = {};
 
-CString Preferences::m_strMainWebsiteLink = kMainWebsiteLink;
-CString Preferences::m_strCommunityLink = kCommunityLink;
-CString Preferences::m_strCheckUpdateLink = kCheckUpdateLink;
-CString Preferences::m_strDownloadResourceLink = kDownloadResourceLink;
-CString Preferences::m_strDownloadResourceName = kDownloadResourceName;
-CString Preferences::m_strTutorialLink = kTutorialLink;
-CString Preferences::m_strFacebookShareLink = kFacebookShareLink;
-CString Preferences::m_strSubmitFeedbackLink = kSubmitFeedbackLink;
+CString Preferences::m_strMainWebsiteLink = keys::kMainWebsiteLink;
+CString Preferences::m_strCommunityLink = keys::kCommunityLink;
+CString Preferences::m_strCheckUpdateLink = keys::kCheckUpdateLink;
+CString Preferences::m_strDownloadResourceLink = keys::kDownloadResourceLink;
+CString Preferences::m_strDownloadResourceName = keys::kDownloadResourceName;
+CString Preferences::m_strTutorialLink = keys::kTutorialLink;
+CString Preferences::m_strFacebookShareLink = keys::kFacebookShareLink;
+CString Preferences::m_strSubmitFeedbackLink = keys::kSubmitFeedbackLink;
 
 bool Preferences::m_bBackupProjectResource = false;
 bool Preferences::m_bAlwaysShowStartTour = true;
