@@ -84,6 +84,54 @@ TEST(FCPixelBlur_Box, AveragesItsWindowOverTransparentBlackOrTheRepeatedEdge) {
     EXPECT_EQ(AllPixels(Apply(FCPixelBlur_Box(1, true), ramp)), AllPixels(ramp));
 }
 
+// A noisy picture large enough to be filtered in bands on several cores.
+FCObjImage Noise() {
+    return PaintedImage(1001, 601, 24, [](int x, int y) {
+        const unsigned hash =
+            (static_cast<unsigned>(x) * 73856093U) ^ (static_cast<unsigned>(y) * 19349663U);
+        return Pixel{BYTE(hash % 251), BYTE(hash / 251 % 241), BYTE(x + y)};
+    });
+}
+
+// The channel's values over the square of `radius` around (x, y), the edge repeated.
+std::vector<int> Window(const FCObjImage& image, int x, int y, int radius, int channel) {
+    std::vector<int> values;
+    for (int dy = -radius; dy <= radius; ++dy) {
+        for (int dx = -radius; dx <= radius; ++dx) {
+            const int sx = std::clamp(x + dx, 0, image.Width() - 1);
+            const int sy = std::clamp(y + dy, 0, image.Height() - 1);
+            values.push_back(image.GetBits(sx, sy)[channel]);
+        }
+    }
+    return values;
+}
+
+TEST(NeighbourhoodFilters, MatchTheirDefinitionAllOverALargeImage) {
+    const FCObjImage source = Noise();
+    const FCObjImage box = Apply(FCPixelBlur_Box(9, true), source);
+    const FCObjImage median = Apply(FCPixelMedianFilter(3), source);
+    const auto samples = [](int size, int step) {
+        std::vector<int> at;
+        for (int i = 0; i < size; i += step) {
+            at.push_back(i);
+        }
+        at.push_back(size - 1);
+        return at;
+    };
+    for (const int y : samples(source.Height(), 4)) {
+        for (const int x : samples(source.Width(), 9)) {
+            for (int c = 0; c < 3; ++c) {
+                const std::vector<int> square = Window(source, x, y, 4, c);
+                const double mean = std::accumulate(square.begin(), square.end(), 0) / 81.0;
+                ASSERT_EQ(box.GetBits(x, y)[c], std::lround(mean)) << x << ", " << y;
+                std::vector<int> small = Window(source, x, y, 1, c);
+                std::nth_element(small.begin(), small.begin() + 4, small.end());
+                ASSERT_EQ(median.GetBits(x, y)[c], small[4]) << x << ", " << y;
+            }
+        }
+    }
+}
+
 TEST(FCPixelBlur_Gauss_IIR, SpreadsAPointLikeAGaussian) {
     constexpr int kSize = 61;
     constexpr int kCentre = 30;
