@@ -1,4 +1,5 @@
 #include <tessarine/platform/graphics/font.h>
+#include <tessarine/platform/system/numeric.h>
 
 #include "platform/graphics/text/text.h"
 

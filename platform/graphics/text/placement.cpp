@@ -116,8 +116,9 @@ Placement Place(std::wstring_view text, const FontSpec& font, const Layout& layo
     if (layout.lineLimit && IsBox(boxAcross)) {
         std::tie(acrossEnd, placement.lines) = WholeLines(laid.get(), boxAcross);
     }
-    if (placement.lines == 0) {
-        return placement;
+    // Pango's units run out at about two million pixels.
+    if (placement.lines == 0 || logical.width < 0 || acrossEnd < logical.y) {
+        return {};
     }
 
     const double frameStart = wraps ? 0 : Pixels(logical.x);
