@@ -11,9 +11,9 @@
 #include <cstdint>
 #include <cstdlib>
 
-// A 32-bit file keeps its alpha when its header gives an alpha mask, or when it has no masks and
-// some alpha byte is not zero. Where every alpha is zero the writer left the channel unused, and
-// the picture is opaque. Pixels that RLE data skips take the first palette colour.
+// Alpha comes from an alpha mask in the header. A 32-bit file without masks keeps its fourth bytes
+// as alpha unless all of them are zero: then the writer left them unused, and the picture is
+// opaque. Pixels that RLE data skips take the first palette colour.
 
 namespace tessarine::codecs {
 
@@ -74,6 +74,7 @@ struct Header {
     bool TopDown() const { return height < 0; }
     bool IsRle() const { return compression == kRle8 || compression == kRle4; }
     bool HasAlpha() const { return hasMasks ? !masks.alpha.IsEmpty() : bits == 32; }
+    bool MayLeaveAlphaUnused() const { return !hasMasks && bits == 32; }
 };
 
 bool IsOs2V2(DWORD headerBytes) {
@@ -387,7 +388,7 @@ std::optional<DecodedImage> Decode(std::span<const BYTE> file, int) {
     } else {
         DecodeUncompressed(*header, data, pixels);
     }
-    if (!header->HasAlpha() || AlphaIsUnused(pixels)) {
+    if (!header->HasAlpha() || (header->MayLeaveAlphaUnused() && AlphaIsUnused(pixels))) {
         MakeOpaque(pixels);
         image.pixels.MarkOpaque();
     }

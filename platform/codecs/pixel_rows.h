@@ -3,6 +3,7 @@
 #include <tessarine/platform/codecs/pixel_buffer.h>
 #include <tessarine/platform/system/types.h>
 
+#include <algorithm>
 #include <span>
 
 namespace tessarine::codecs {
@@ -36,6 +37,22 @@ inline bool AlphaIsUnused(std::span<const RGBQUAD> pixels) {
         }
     }
     return true;
+}
+
+/// Divides each colour by its alpha; a pixel with none becomes transparent black.
+inline void Unpremultiply(std::span<RGBQUAD> pixels) {
+    for (RGBQUAD& pixel : pixels) {
+        const unsigned alpha = pixel.rgbReserved;
+        if (alpha != kOpaqueAlpha) {
+            const auto straight = [&](BYTE channel) {
+                return alpha == 0 ? BYTE{0}
+                                  : static_cast<BYTE>(
+                                        std::min(255U, (channel * 255U + alpha / 2) / alpha));
+            };
+            pixel = {straight(pixel.rgbBlue), straight(pixel.rgbGreen), straight(pixel.rgbRed),
+                     pixel.rgbReserved};
+        }
+    }
 }
 
 inline void MakeOpaque(std::span<RGBQUAD> pixels) {

@@ -11,7 +11,8 @@
 #include <vector>
 
 // The format has no signature, so a header is taken only when every field is one that a writer
-// could mean. A 32-bit file whose alpha is zero everywhere left the channel unused and is opaque.
+// could mean. Alpha is what the extension area says it is; without one, alpha that is zero
+// everywhere was left unused, and the picture is opaque.
 
 namespace tessarine::codecs {
 
@@ -37,6 +38,19 @@ enum Descriptor : BYTE {
 constexpr BYTE kRunPacket = 0x80;
 constexpr int kMaxPacketPixels = 128;
 constexpr std::string_view kFooterSignature{"TRUEVISION-XFILE.\0", 18};
+constexpr std::size_t kFooterBytes = 26;
+constexpr std::size_t kExtensionBytes = 495;
+constexpr std::size_t kAttributesOffset = 494;
+
+/// What the extension area of a newer file says of the alpha channel.
+enum Attributes : BYTE {
+    kNoAlpha = 0,
+    kUndefinedIgnorable = 1,
+    kUndefinedRetained = 2,
+    kAlpha = 3,
+    kPremultipliedAlpha = 4,
+    kAttributesUnknown = 0xFF,  // no extension area
+};
 
 /// How one stored pixel or palette entry reads.
 struct PixelLayout {
@@ -76,6 +90,7 @@ struct Header {
     std::vector<RGBQUAD> palette;
     int firstEntry = 0;
     std::size_t dataOffset = 0;
+    BYTE attributes = kAttributesUnknown;
 
     BYTE BaseType() const { return type & ~kRleFlag; }
     bool IsRle() const { return (type & kRleFlag) != 0; }
@@ -96,6 +111,23 @@ bool IsAlphaPlausible(int bits, int alphaBits) {
         default:
             return alphaBits == 0;
     }
+}
+
+BYTE ReadAttributes(std::span<const BYTE> file) {
+    if (file.size() < kFooterBytes ||
+        !std::equal(kFooterSignature.begin(), kFooterSignature.end(),
+                    file.end() - static_cast<std::ptrdiff_t>(kFooterSignature.size()))) {
+        return kAttributesUnknown;
+    }
+    ByteReader footer(file, file.size() - kFooterBytes);
+    const std::size_t offset = footer.U32();
+    ByteReader extension(file, offset);
+    if (offset == 0 || offset > file.size() - kFooterBytes ||
+        file.size() - kFooterBytes - offset < kExtensionBytes ||
+        extension.U16() < kExtensionBytes) {
+        return kAttributesUnknown;
+    }
+    return file[offset + kAttributesOffset];
 }
 
 std::optional<Header> ReadHeader(std::span<const BYTE> file) {
@@ -156,6 +188,7 @@ std::optional<Header> ReadHeader(std::span<const BYTE> file) {
         }
     }
     header.dataOffset = reader.Offset();
+    header.attributes = ReadAttributes(file);
     const std::uint64_t rawBytes =
         std::uint64_t(header.width) * header.height * header.StoredPixelBytes();
     if (header.IsRle() ? reader.Remaining() == 0 : reader.Remaining() < rawBytes) {
@@ -165,7 +198,13 @@ std::optional<Header> ReadHeader(std::span<const BYTE> file) {
 }
 
 bool HasAlpha(const Header& header) {
-    return header.layout.alpha;
+    return header.layout.alpha && header.attributes != kNoAlpha &&
+           header.attributes != kUndefinedIgnorable && header.attributes != kUndefinedRetained;
+}
+
+/// Without an extension area to say so, alpha that is zero everywhere is taken for unused.
+bool MayLeaveAlphaUnused(const Header& header) {
+    return header.attributes == kAttributesUnknown;
 }
 
 RGBQUAD ReadPixel(const Header& header, const BYTE* p) {
@@ -241,9 +280,11 @@ std::optional<DecodedImage> Decode(std::span<const BYTE> file, int) {
         return std::nullopt;
     }
     Orient(*header, pixels);
-    if (!HasAlpha(*header) || AlphaIsUnused(pixels)) {
+    if (!HasAlpha(*header) || (MayLeaveAlphaUnused(*header) && AlphaIsUnused(pixels))) {
         MakeOpaque(pixels);
         image.pixels.MarkOpaque();
+    } else if (header->attributes == kPremultipliedAlpha) {
+        Unpremultiply(pixels);
     }
     return image;
 }
@@ -299,7 +340,12 @@ std::optional<Bytes> Encode(const PixelBuffer& pixels, int) {
     for (int y = 0; y < pixels.Height(); ++y) {
         WriteRleRow(out, std::span(pixels.Row(y), pixels.Width()));
     }
-    out.Zeros(8);  // no extension area, no developer area
+    const std::size_t extension = bytes.size();
+    out.U16(kExtensionBytes);
+    out.Zeros(kAttributesOffset - 2);
+    out.U8(kAlpha);
+    out.U32(static_cast<DWORD>(extension));
+    out.U32(0);  // no developer area
     bytes.insert(bytes.end(), kFooterSignature.begin(), kFooterSignature.end());
     return bytes;
 }

@@ -175,20 +175,10 @@ bool PrepareAlpha(TIFF* tiff) {
     return !TIFFSetField(tiff, TIFFTAG_EXTRASAMPLES, count, associated.data());
 }
 
-/// The library gives RGBA; a bitmap holds straight BGRA.
-void ToStraightBgra(std::span<RGBQUAD> pixels, bool premultiplied) {
+/// The library gives RGBA; a bitmap holds BGRA.
+void SwapRedAndBlue(std::span<RGBQUAD> pixels) {
     for (RGBQUAD& pixel : pixels) {
         std::swap(pixel.rgbBlue, pixel.rgbRed);
-        const unsigned alpha = pixel.rgbReserved;
-        if (premultiplied && alpha != kOpaqueAlpha) {
-            const auto straight = [&](BYTE channel) {
-                return alpha == 0 ? BYTE{0}
-                                  : static_cast<BYTE>(
-                                        std::min(255U, (channel * 255U + alpha / 2) / alpha));
-            };
-            pixel = {straight(pixel.rgbBlue), straight(pixel.rgbGreen), straight(pixel.rgbRed),
-                     pixel.rgbReserved};
-        }
     }
 }
 
@@ -222,7 +212,10 @@ std::optional<DecodedImage> Decode(std::span<const BYTE> file, int) {
                                    ORIENTATION_TOPLEFT, 0)) {
         return std::nullopt;
     }
-    ToStraightBgra(pixels, premultiplied);
+    SwapRedAndBlue(pixels);
+    if (premultiplied) {
+        Unpremultiply(pixels);
+    }
     return image;
 }
 

@@ -147,6 +147,20 @@ TEST(JpegRoundTrip, QualityDecidesTheSize) {
     EXPECT_LT(standard->size(), high->size());
 }
 
+TEST(Encode, WritesEveryFormatForASinglePixel) {
+    const PixelBuffer dot = MakePixels(1, {Rgba(0, 0, 0, 0)});
+    for (ImageFormat format : {ImageFormat::Bmp, ImageFormat::Gif, ImageFormat::Jpeg,
+                               ImageFormat::Png, ImageFormat::Tga, ImageFormat::Tiff}) {
+        SCOPED_TRACE(FormatName(format));
+        const std::optional<Bytes> file = EncodeImage(dot, format);
+        ASSERT_TRUE(file);
+        const std::optional<DecodedImage> image = DecodeImage(*file);
+        ASSERT_TRUE(image);
+        const RGBQUAD expected = format == ImageFormat::Jpeg ? Rgba(255, 255, 255) : RGBQUAD{};
+        EXPECT_EQ(PixelsOf(image->pixels), std::vector<RGBQUAD>{expected});
+    }
+}
+
 TEST(Encode, RefusesAnEmptyBitmap) {
     for (ImageFormat format : {ImageFormat::Bmp, ImageFormat::Gif, ImageFormat::Jpeg,
                                ImageFormat::Png, ImageFormat::Tga, ImageFormat::Tiff}) {

@@ -107,16 +107,52 @@ INSTANTIATE_TEST_SUITE_P(Tga, TgaVariant, ::testing::ValuesIn(kCases),
                          [](const auto& test) { return std::string(test.param.name); });
 
 TEST(TgaWrite, PacksRunsOfEqualPixels) {
-    PixelBuffer stripe = PixelBuffer::Create(200, 2);
-    for (RGBQUAD& pixel : stripe.MutablePixels()) {
-        pixel = kPlum;
+    PixelBuffer flat = PixelBuffer::Create(200, 2);
+    PixelBuffer noise = PixelBuffer::Create(200, 2);
+    unsigned seed = 3;
+    for (std::size_t i = 0; i < flat.Pixels().size(); ++i) {
+        seed = seed * 1103515245 + 12345;
+        flat.MutablePixels()[i] = kPlum;
+        noise.MutablePixels()[i] = Rgba(static_cast<BYTE>(seed >> 16), 0, 0);
     }
-    const std::optional<Bytes> file = EncodeImage(stripe, ImageFormat::Tga);
-    ASSERT_TRUE(file);
-    EXPECT_LT(file->size(), 100U);  // 1,600 bytes unpacked
-    const std::optional<DecodedImage> image = DecodeImage(*file);
+    const std::optional<Bytes> packed = EncodeImage(flat, ImageFormat::Tga);
+    const std::optional<Bytes> unpacked = EncodeImage(noise, ImageFormat::Tga);
+    ASSERT_TRUE(packed && unpacked);
+    // 1,600 bytes of pixels against a packet or two a row.
+    EXPECT_GT(unpacked->size(), packed->size() + 1500);
+    const std::optional<DecodedImage> image = DecodeImage(*packed);
     ASSERT_TRUE(image);
-    EXPECT_EQ(PixelsOf(image->pixels), PixelsOf(stripe));
+    EXPECT_EQ(PixelsOf(image->pixels), PixelsOf(flat));
+}
+
+/// A 32-bit file of two pixels whose extension area says `attributes` of their alpha.
+Bytes WithAttributes(BYTE attributes, std::initializer_list<BYTE> pixels) {
+    ByteBuilder file;
+    file.Append(Tga{kTrueColour, 2, 1, 32, kTopDown | 8, pixels}.File());
+    const std::size_t extension = file.Size();
+    file.U16(495).Append(Bytes(492, 0)).U8(attributes);
+    return file.U32(extension).U32(0).Append("TRUEVISION-XFILE.").U8(0).Get();
+}
+
+TEST(TgaDecode, TakesAlphaAsTheExtensionAreaSays) {
+    struct AttributeCase {
+        BYTE attributes;
+        std::vector<RGBQUAD> expected;
+        bool hasAlpha;
+    };
+    for (const AttributeCase& c :
+         {AttributeCase{3, {Rgba(10, 120, 130, 0), Rgba(250, 140, 20, 0)}, true},
+          AttributeCase{0, {kTeal, kOrange}, false},
+          AttributeCase{4, {Rgba(20, 120, 249, 128), RGBQUAD{}}, true}}) {
+        SCOPED_TRACE(+c.attributes);
+        const Bytes file = c.attributes == 4
+                               ? WithAttributes(4, {125, 60, 10, 128, 0, 0, 0, 0})
+                               : WithAttributes(c.attributes, {130, 120, 10, 0, 20, 140, 250, 0});
+        const std::optional<DecodedImage> image = DecodeImage(file);
+        ASSERT_TRUE(image);
+        EXPECT_EQ(image->info.hasAlpha, c.hasAlpha);
+        EXPECT_EQ(PixelsOf(image->pixels), c.expected);
+    }
 }
 
 }  // namespace
