@@ -7,14 +7,14 @@ namespace {
 
 constexpr int kLevels = 256;
 
-}  // namespace
-
-BYTE FCLuminance(BYTE red, BYTE green, BYTE blue) {
+BYTE Luminance(BYTE red, BYTE green, BYTE blue) {
     return static_cast<BYTE>((299 * red + 587 * green + 114 * blue + 500) / 1000);
 }
 
+}  // namespace
+
 void FCPixelGrayscale::ProcessPixel(FCObjImage&, int, int, BYTE* pixel) {
-    pixel[0] = pixel[1] = pixel[2] = FCLuminance(pixel[2], pixel[1], pixel[0]);
+    pixel[0] = pixel[1] = pixel[2] = Luminance(pixel[2], pixel[1], pixel[0]);
 }
 
 FCPixelInvert::FCPixelInvert(int channels) : FCPixelLUTRoutine(channels) {}
@@ -81,7 +81,7 @@ void FCPixelConvertTo8BitGray::ProcessImage(FCObjImage& image, FCObjProgress*) {
         const BYTE* in = image.GetBits(0, y);
         BYTE* out = gray.GetBits(0, y);
         for (int x = 0; x < image.Width(); ++x, in += step) {
-            out[x] = FCLuminance(in[2], in[1], in[0]);
+            out[x] = Luminance(in[2], in[1], in[0]);
         }
     }
     gray.SetPosition(image.GetPosition());

@@ -35,8 +35,8 @@ private:
 /// image also carries a position, which only its users give a meaning; copies take it along, and
 /// neither the pixels' operations nor `Create` change it.
 ///
-/// An image is a value: copies are deep. Every operation that can fail leaves the image as it was
-/// when it fails.
+/// An image is a value: copies are deep, and one thread at a time may use it. Every operation
+/// that can fail leaves the image as it was when it fails.
 class TESSARINE_API FCObjImage {
 public:
     FCObjImage();

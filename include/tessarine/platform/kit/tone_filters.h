@@ -4,10 +4,8 @@
 
 // Filters of one pixel at a time. None changes alpha.
 
-/// The grey level of a colour: (299 red + 587 green + 114 blue) / 1000, rounded.
-TESSARINE_API BYTE FCLuminance(BYTE red, BYTE green, BYTE blue);
-
-/// Blue, green and red become the pixel's grey level; the depth stays.
+/// Blue, green and red become the pixel's grey level, (299 red + 587 green + 114 blue) / 1000
+/// rounded; the depth stays.
 class TESSARINE_API FCPixelGrayscale : public FCSinglePixelProcessBase {
 public:
     void ProcessPixel(FCObjImage& image, int x, int y, BYTE* pixel) override;
@@ -46,7 +44,8 @@ private:
     int m_high = 255;
 };
 
-/// Replaces a 24- or 32-bit image by an 8-bit one of its grey levels (alpha is dropped). An 8-bit
+/// Replaces a 24- or 32-bit image by an 8-bit one of its grey levels, as `FCPixelGrayscale` finds
+/// them (alpha is dropped). An 8-bit
 /// image stays as it is.
 class TESSARINE_API FCPixelConvertTo8BitGray : public FCPixelWholeImageBase {
 public:
