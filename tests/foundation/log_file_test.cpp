@@ -6,7 +6,10 @@
 #include <cstdlib>
 #include <ctime>
 #include <regex>
+#include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -102,6 +105,44 @@ TEST_F(LogFileTest, RetriesAFileThatCouldNotBeCreated) {
     const std::string content = Read("later/run.log");
     EXPECT_EQ(content.find("lost"), std::string::npos);
     EXPECT_NE(content.find("kept"), std::string::npos);
+}
+
+TEST_F(LogFileTest, RenamesOnlyAtTheNextOpening) {
+    SetZone("UTC0");
+    CLogFile log;
+    ASSERT_TRUE(log.Write("one"));
+    ASSERT_TRUE(log.Init("next.log", nullptr));
+    ASSERT_TRUE(log.Write("two"));
+    EXPECT_FALSE(Exists("next.log"));
+    EXPECT_NE(Read("Log_Default_").find("two"), std::string::npos);
+    SetZone("UTC-1");
+    ASSERT_TRUE(log.Write("three"));
+    EXPECT_NE(Read("next.log").find("three"), std::string::npos);
+}
+
+TEST_F(LogFileTest, KeepsTheLinesOfSeveralThreadsWhole) {
+    constexpr int kThreads = 4;
+    constexpr int kLines = 200;
+    CLogFile log;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&log, t] {
+            const std::string text = "thread " + std::to_string(t) + std::string(100, 'x');
+            for (int i = 0; i < kLines; ++i) {
+                log.Write(text.c_str());
+            }
+        });
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    std::istringstream content(Read("Log_Default_"));
+    const std::regex line(R"(\d{4} \d\d/\d\d \d\d:\d\d:\d\d thread \dx{100})");
+    int count = 0;
+    for (std::string text; std::getline(content, text); ++count) {
+        ASSERT_TRUE(std::regex_match(text, line)) << text;
+    }
+    EXPECT_EQ(count, kThreads * kLines);
 }
 
 TEST_F(LogFileTest, CopiesOnlyTheName) {
