@@ -154,6 +154,18 @@ TEST_F(FCObjImageFiles, JpegIsLossyButClose) {
     EXPECT_NEAR(centre[2], 200, 3);
 }
 
+TEST_F(FCObjImageFiles, PathsAreInTheAnsiCodePage) {
+    ASSERT_TRUE(SetAnsiCodePage(1252));
+    const std::string path = ToAnsi(Path("caf\xC3\xA9.bmp"));
+    ASSERT_EQ(path.substr(path.size() - 5), "\xE9.bmp");
+    const FCObjImage image = FlatImage(2, 2, 24, {1, 2, 3});
+    ASSERT_TRUE(image.Save(path.c_str()));
+    EXPECT_TRUE(Exists("caf\xC3\xA9.bmp"));
+    FCObjImage loaded;
+    ASSERT_TRUE(loaded.Load(path.c_str()));
+    EXPECT_EQ(PixelAt(loaded, 1, 1), (Pixel{1, 2, 3, BYTE(loaded.ColorBits() == 32 ? 255 : 0)}));
+}
+
 TEST_F(FCObjImageFiles, FailuresAreReportedAndChangeNothing) {
     FCObjImage image = FlatImage(2, 2, 24, {5, 6, 7});
     Write("broken.png", "not a picture");
