@@ -40,23 +40,23 @@ void PrintTo(const LosslessCase& variant, std::ostream* out) {
 class LosslessRoundTrip : public ::testing::TestWithParam<LosslessCase> {};
 
 TEST_P(LosslessRoundTrip, KeepsEveryPixelAndTellsWhatItHolds) {
-    for (const PixelBuffer& original : {Translucent(), Opaque()}) {
-        const std::optional<Bytes> file = EncodeImage(original, GetParam().format);
+    for (const PixelBuffer& source : {Translucent(), Opaque()}) {
+        const std::optional<Bytes> file = EncodeImage(source, GetParam().format);
         ASSERT_TRUE(file);
-        const bool expectAlpha = !original.IsOpaque() || GetParam().opaqueFileHasAlpha;
+        const bool expectAlpha = !source.IsOpaque() || GetParam().opaqueFileHasAlpha;
 
         const std::optional<ImageInfo> info = ProbeImage(*file);
         ASSERT_TRUE(info);
         EXPECT_EQ(info->format, GetParam().format);
-        EXPECT_EQ(info->size, original.Size());
+        EXPECT_EQ(info->size, source.Size());
         EXPECT_EQ(info->hasAlpha, expectAlpha);
 
         const std::optional<DecodedImage> image = DecodeImage(*file);
         ASSERT_TRUE(image);
         EXPECT_EQ(image->info.format, GetParam().format);
         EXPECT_EQ(image->reduction, 1);
-        EXPECT_EQ(PixelsOf(image->pixels), PixelsOf(original));
-        EXPECT_EQ(image->pixels.IsOpaque(), original.IsOpaque());
+        EXPECT_EQ(PixelsOf(image->pixels), PixelsOf(source));
+        EXPECT_EQ(image->pixels.IsOpaque(), source.IsOpaque());
     }
 }
 
