@@ -36,7 +36,7 @@ TEST_P(GeometryFilters, MoveEachPixelWhereItsNameSays) {
     const Pixel mask = GetParam() == 8    ? Pixel{255}
                        : GetParam() == 24 ? Pixel{255, 255, 255}
                                           : Pixel{255, 255, 255, 255};
-    const auto source_at = [&](int x, int y) {
+    const auto sourceAt = [&](int x, int y) {
         Pixel pixel = Distinct(x, y);
         for (int i = 0; i < 4; ++i) {
             pixel[i] &= mask[i];
@@ -45,15 +45,15 @@ TEST_P(GeometryFilters, MoveEachPixelWhereItsNameSays) {
     };
     for (int y = 0; y < 2; ++y) {
         for (int x = 0; x < 3; ++x) {
-            EXPECT_EQ(PixelAt(mirrored, x, y), source_at(2 - x, y));
-            EXPECT_EQ(PixelAt(flipped, x, y), source_at(x, 1 - y));
+            EXPECT_EQ(PixelAt(mirrored, x, y), sourceAt(2 - x, y));
+            EXPECT_EQ(PixelAt(flipped, x, y), sourceAt(x, 1 - y));
         }
     }
     // A clockwise turn brings the bottom-left corner to the top-left.
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 2; ++x) {
-            EXPECT_EQ(PixelAt(right, x, y), source_at(y, 1 - x));
-            EXPECT_EQ(PixelAt(left, x, y), source_at(2 - y, x));
+            EXPECT_EQ(PixelAt(right, x, y), sourceAt(y, 1 - x));
+            EXPECT_EQ(PixelAt(left, x, y), sourceAt(2 - y, x));
         }
     }
     for (const FCObjImage* result : {&mirrored, &flipped, &right, &left}) {
@@ -64,15 +64,15 @@ TEST_P(GeometryFilters, MoveEachPixelWhereItsNameSays) {
 
 TEST_P(GeometryFilters, ComposeToTheIdentity) {
     const FCObjImage source = Source();
-    const std::vector<Pixel> original = AllPixels(source);
-    EXPECT_EQ(AllPixels(Apply<FCPixelRotate270>(Apply<FCPixelRotate90>(source))), original);
-    EXPECT_EQ(AllPixels(Apply<FCPixelMirror>(Apply<FCPixelMirror>(source))), original);
-    EXPECT_EQ(AllPixels(Apply<FCPixelFlip>(Apply<FCPixelFlip>(source))), original);
+    const std::vector<Pixel> before = AllPixels(source);
+    EXPECT_EQ(AllPixels(Apply<FCPixelRotate270>(Apply<FCPixelRotate90>(source))), before);
+    EXPECT_EQ(AllPixels(Apply<FCPixelMirror>(Apply<FCPixelMirror>(source))), before);
+    EXPECT_EQ(AllPixels(Apply<FCPixelFlip>(Apply<FCPixelFlip>(source))), before);
     FCObjImage turned = source;
     for (int turn = 0; turn < 4; ++turn) {
         turned = Apply<FCPixelRotate90>(turned);
     }
-    EXPECT_EQ(AllPixels(turned), original);
+    EXPECT_EQ(AllPixels(turned), before);
     // A half turn is a mirror and a flip.
     EXPECT_EQ(AllPixels(Apply<FCPixelRotate90>(Apply<FCPixelRotate90>(source))),
               AllPixels(Apply<FCPixelFlip>(Apply<FCPixelMirror>(source))));
