@@ -3,8 +3,10 @@
 namespace tessarine::cairo_path {
 
 void Trace(cairo_t* cr, const Gdiplus::GraphicsPath& path) {
-    const auto& points = path.Points();
-    const auto& types = path.Types();
+    Trace(cr, path.Points(), path.Types());
+}
+
+void Trace(cairo_t* cr, std::span<const Gdiplus::PointF> points, std::span<const BYTE> types) {
     for (std::size_t i = 0; i < points.size(); ++i) {
         const Gdiplus::PointF& point = points[i];
         switch (types[i] & Gdiplus::PathPointTypePathTypeMask) {

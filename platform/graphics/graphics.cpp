@@ -4,6 +4,7 @@
 #include "platform/graphics/gdi_internal.h"
 #include "platform/graphics/graphics_impl.h"
 #include "platform/graphics/image_access.h"
+#include "platform/graphics/pixel_formats.h"
 
 namespace Gdiplus {
 
@@ -14,6 +15,10 @@ constexpr REAL kDotsPerInch = 96;
 class ImageSurface final : public tessarine::Surface {
 public:
     explicit ImageSurface(Image& image) : m_image(image) {}
+
+    bool KeepsAlpha() const override {
+        return tessarine::pixel_formats::HasAlpha(m_image.GetPixelFormat());
+    }
 
 protected:
     tessarine::PixelBuffer& Working() override { return tessarine::ImageAccess::Pixels(m_image); }

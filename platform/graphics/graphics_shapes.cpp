@@ -116,7 +116,14 @@ Status Graphics::Clear(const Color& color) {
     if (out.empty()) {
         return m_impl->Fail(OutOfMemory);
     }
-    const RGBQUAD value{color.GetB(), color.GetG(), color.GetR(), color.GetA()};
+    // An opaque format keeps the colour as it would show over black.
+    const auto shown = [&](BYTE channel) {
+        return m_impl->surface->KeepsAlpha()
+                   ? channel
+                   : static_cast<BYTE>((channel * color.GetA() + 127) / 255);
+    };
+    const RGBQUAD value{shown(color.GetB()), shown(color.GetG()), shown(color.GetR()),
+                        m_impl->surface->KeepsAlpha() ? color.GetA() : BYTE{255}};
     const CRect& bounds = clip.Bounds();
     for (int y = bounds.top; y < bounds.bottom; ++y) {
         RGBQUAD* row = out.data() + static_cast<std::ptrdiff_t>(y) * pixels.Width();

@@ -169,36 +169,37 @@ double StrokeReach(const Pen& pen, double deviceScale) {
     return std::max(width * miter / 2, kAnchorScale * anchor) + 1;
 }
 
-void StrokePath(cairo_t* cr, const GraphicsPath& path, const Pen& pen, double deviceScale) {
-    if (path.GetPointCount() == 0 || !(deviceScale > 0)) {
-        return;
-    }
-    const double width = std::max<double>(pen.GetWidth(), 1 / deviceScale);
-    const double anchor = std::max(width, kMinimumAnchorPixels / deviceScale) * kAnchorScale / 2;
-    const LineCap startCap = pen.GetStartCap();
-    const LineCap endCap = pen.GetEndCap();
-    const bool sameBasicCaps = startCap == endCap && IsBasic(startCap);
-    const std::vector<REAL> dashes = pen.GetDashLengths();
+namespace {
 
+void ApplyPen(cairo_t* cr, const Pen& pen, double width, cairo_line_cap_t solidCap) {
     cairo_set_line_width(cr, width);
     cairo_set_line_join(cr, CairoJoin(pen.GetLineJoin()));
     cairo_set_miter_limit(cr, pen.GetMiterLimit());
-    if (!dashes.empty()) {
-        std::vector<double> lengths;
-        for (const REAL dash : dashes) {
-            lengths.push_back(dash * width);
-        }
-        cairo_set_dash(cr, lengths.data(), static_cast<int>(lengths.size()),
-                       pen.GetDashOffset() * width);
-        cairo_set_line_cap(
-            cr, pen.GetDashCap() == DashCapRound ? CAIRO_LINE_CAP_ROUND : CAIRO_LINE_CAP_BUTT);
-    } else {
-        cairo_set_line_cap(cr, sameBasicCaps ? CairoCap(startCap) : CAIRO_LINE_CAP_BUTT);
+    const std::vector<REAL> dashes = pen.GetDashLengths();
+    if (dashes.empty()) {
+        cairo_set_line_cap(cr, solidCap);
+        return;
     }
+    std::vector<double> lengths;
+    for (const REAL dash : dashes) {
+        lengths.push_back(dash * width);
+    }
+    cairo_set_dash(cr, lengths.data(), static_cast<int>(lengths.size()),
+                   pen.GetDashOffset() * width);
+    cairo_set_line_cap(
+        cr, pen.GetDashCap() == DashCapRound ? CAIRO_LINE_CAP_ROUND : CAIRO_LINE_CAP_BUTT);
+}
 
-    // An arrow's tip is the end of the line, so the line stops at the arrow's base.
-    std::vector<PointF> points = path.Points();
-    std::vector<End> ends[2];
+struct OpenEnds {
+    std::vector<End> starts;
+    std::vector<End> ends;
+};
+
+// The ends of the open figures. An arrow's tip is the end of the line, so the line is moved back
+// to the arrow's base in `points`.
+OpenEnds FindEnds(const GraphicsPath& path, std::vector<PointF>& points, const Pen& pen,
+                  double arrowLength) {
+    OpenEnds found;
     for (const Figure& figure : FiguresOf(path)) {
         if (figure.closed || figure.first == figure.last) {
             continue;
@@ -209,69 +210,67 @@ void StrokePath(cairo_t* cr, const GraphicsPath& path, const Pen& pen, double de
         if (!start || !end) {
             continue;
         }
-        ends[0].push_back(*start);
-        ends[1].push_back(*end);
-        for (const auto& [tip, cap] : {std::pair{*start, startCap}, std::pair{*end, endCap}}) {
+        found.starts.push_back(*start);
+        found.ends.push_back(*end);
+        for (const auto& [tip, cap] :
+             {std::pair{*start, pen.GetStartCap()}, std::pair{*end, pen.GetEndCap()}}) {
             const Vec back = At(points[tip.neighbour]) - tip.point;
             const double room = Length(back);
-            if (cap == LineCapArrowAnchor && room > 2 * anchor) {
-                const Vec base = tip.point + back * (2 * anchor / room);
+            if (cap == LineCapArrowAnchor && room > arrowLength) {
+                const Vec base = tip.point + back * (arrowLength / room);
                 points[tip.index] = PointF(static_cast<REAL>(base.x), static_cast<REAL>(base.y));
             }
         }
     }
+    return found;
+}
+
+void StrokeOutline(cairo_t* cr, const GraphicsPath& path, const Pen& pen, double width) {
+    if (pen.GetAlignment() != PenAlignmentInset) {
+        cairo_stroke(cr);
+        return;
+    }
+    // Inside a closed figure only: twice the width, cut by the figure.
+    cairo_save(cr);
+    cairo_path_t* outline = cairo_copy_path(cr);
+    cairo_set_fill_rule(cr, cairo_path::FillRuleOf(path.GetFillMode()));
+    cairo_clip(cr);
+    cairo_append_path(cr, outline);
+    cairo_path_destroy(outline);
+    cairo_set_line_width(cr, 2 * width);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+}  // namespace
+
+void StrokePath(cairo_t* cr, const GraphicsPath& path, const Pen& pen, double deviceScale) {
+    if (path.GetPointCount() == 0 || !(deviceScale > 0)) {
+        return;
+    }
+    const double width = std::max<double>(pen.GetWidth(), 1 / deviceScale);
+    const double anchor = std::max(width, kMinimumAnchorPixels / deviceScale) * kAnchorScale / 2;
+    const LineCap startCap = pen.GetStartCap();
+    const LineCap endCap = pen.GetEndCap();
+    const bool solid = pen.GetDashLengths().empty();
+    // Cairo gives every end the same cap: the others are figures of their own.
+    const bool cairoCaps = solid && startCap == endCap && IsBasic(startCap);
+    ApplyPen(cr, pen, width, cairoCaps ? CairoCap(startCap) : CAIRO_LINE_CAP_BUTT);
+
+    std::vector<PointF> points = path.Points();
+    const OpenEnds ends = FindEnds(path, points, pen, 2 * anchor);
     cairo_new_path(cr);
-    {
-        const auto& types = path.Types();
-        for (std::size_t i = 0; i < points.size(); ++i) {
-            const PointF& point = points[i];
-            switch (types[i] & PathPointTypePathTypeMask) {
-                case PathPointTypeStart:
-                    cairo_move_to(cr, point.X, point.Y);
-                    break;
-                case PathPointTypeBezier:
-                    if (i + 2 < points.size()) {
-                        cairo_curve_to(cr, point.X, point.Y, points[i + 1].X, points[i + 1].Y,
-                                       points[i + 2].X, points[i + 2].Y);
-                        i += 2;
-                    }
-                    break;
-                default:
-                    cairo_line_to(cr, point.X, point.Y);
-                    break;
-            }
-            if (types[i] & PathPointTypeCloseSubpath) {
-                cairo_close_path(cr);
-            }
-        }
-    }
-
-    if (pen.GetAlignment() == PenAlignmentInset) {
-        cairo_save(cr);
-        cairo_path_t* outline = cairo_copy_path(cr);
-        cairo_set_fill_rule(cr, cairo_path::FillRuleOf(path.GetFillMode()));
-        cairo_clip(cr);
-        cairo_append_path(cr, outline);
-        cairo_path_destroy(outline);
-        cairo_set_line_width(cr, 2 * width);
-        cairo_stroke(cr);
-        cairo_restore(cr);
-    } else {
-        cairo_stroke(cr);
-    }
-
-    if (dashes.empty() && sameBasicCaps) {
+    cairo_path::Trace(cr, points, path.Types());
+    StrokeOutline(cr, path, pen, width);
+    if (cairoCaps) {
         return;
     }
     cairo_set_dash(cr, nullptr, 0, 0);
-    for (int side = 0; side < 2; ++side) {
-        const LineCap cap = side == 0 ? startCap : endCap;
-        if (cap == LineCapFlat) {
-            continue;
-        }
-        for (const End& end : ends[side]) {
-            AddCapFigure(cr, cap, end, width, anchor);
-        }
+    for (const End& end : ends.starts) {
+        AddCapFigure(cr, startCap, end, width, anchor);
+    }
+    for (const End& end : ends.ends) {
+        AddCapFigure(cr, endCap, end, width, anchor);
     }
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     cairo_fill(cr);

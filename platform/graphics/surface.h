@@ -24,6 +24,9 @@ public:
         }
     }
 
+    /// Whether the pixels may be translucent; those of the others stay opaque.
+    virtual bool KeepsAlpha() const { return true; }
+
     /// Takes the working copy back now; leases stay.
     void Sync() {
         if (m_leases > 0) {

@@ -124,6 +124,16 @@ TEST(GraphicsClip, PathsTransformsAndSavedStates) {
     EXPECT_EQ(PixelOf(bitmap, 5, 5), kRed);
 }
 
+TEST(GraphicsClip, ClearingAnOpaqueBitmapKeepsItOpaque) {
+    Bitmap opaque(2, 2, PixelFormat24bppRGB);
+    Bitmap translucent(2, 2);
+    const Color halfWhite(128, 255, 255, 255);
+    Graphics(&opaque).Clear(halfWhite);
+    Graphics(&translucent).Clear(halfWhite);
+    EXPECT_EQ(PixelOf(opaque, 1, 1), Color(255, 128, 128, 128));
+    EXPECT_EQ(PixelOf(translucent, 1, 1), halfWhite);
+}
+
 TEST(GraphicsTransform, RotatedWorldDrawsWhereExpected) {
     Bitmap bitmap(40, 40);
     Graphics graphics(&bitmap);

@@ -93,6 +93,7 @@ public:
 
     Status GetLastStatus() const { return Ok; }
 
+    /// The points and their kinds (`PathPointType`), for whoever draws the path.
     const std::vector<PointF>& Points() const { return m_points; }
     const std::vector<BYTE>& Types() const { return m_types; }
 
