@@ -42,6 +42,9 @@ ByteBuilder& ByteBuilder::Append(std::initializer_list<BYTE> bytes) {
 }
 
 PixelBuffer MakePixels(int width, std::initializer_list<RGBQUAD> pixels) {
+    if (pixels.size() % width != 0) {
+        throw std::invalid_argument("rows of unequal length");
+    }
     const int height = static_cast<int>(pixels.size()) / width;
     PixelBuffer buffer = PixelBuffer::Create(width, height);
     std::copy(pixels.begin(), pixels.end(), buffer.MutablePixels().begin());
