@@ -13,7 +13,7 @@ namespace {
 
 TEST(Codecs, WorkOnManyThreadsAtOnce) {
     const PixelBuffer source = MakePixels(
-        3, {Rgba(200, 100, 50, 40), Rgba(10, 220, 30), Rgba(90, 60, 250, 128), Rgba(1, 2, 3, 0)});
+        2, {Rgba(200, 100, 50, 40), Rgba(10, 220, 30), Rgba(90, 60, 250, 128), Rgba(1, 2, 3, 0)});
     const std::vector<ImageFormat> lossless = {ImageFormat::Bmp, ImageFormat::Png, ImageFormat::Tga,
                                                ImageFormat::Tiff};
     const Bytes damaged = Prefix(*EncodeImage(source, ImageFormat::Png), 40);
