@@ -84,8 +84,9 @@ Matrix Graphics::Impl::ToDevice() const {
 }
 
 const tessarine::DeviceClip& Graphics::Impl::Clip(CSize target) const {
-    if (!clipCache) {
+    if (!clipCache || clipCacheSize != target) {
         clipCache.emplace(state.clip, target);
+        clipCacheSize = target;
     }
     return *clipCache;
 }

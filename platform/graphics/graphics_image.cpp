@@ -61,7 +61,8 @@ Status Graphics::Impl::DrawPicture(const Image* image, const Matrix& partToWorld
     if (const Status ready = Ready(); ready != Ok) {
         return ready;
     }
-    const tessarine::PixelBuffer& pixels = tessarine::ImageAccess::Pixels(*image);
+    // A handle of its own, so that an image drawn onto itself is read as it was.
+    const tessarine::PixelBuffer pixels = tessarine::ImageAccess::Pixels(*image);
     if (pixels.IsEmpty()) {
         return Fail(InvalidParameter);
     }

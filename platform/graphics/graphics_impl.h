@@ -57,6 +57,7 @@ struct Graphics::Impl {
     std::vector<std::pair<GraphicsState, State>> saved;
     GraphicsState lastSaved = 0;
     mutable std::optional<tessarine::DeviceClip> clipCache;
+    mutable CSize clipCacheSize;
     mutable Status status = Ok;
     HDC hdc = nullptr;
 };

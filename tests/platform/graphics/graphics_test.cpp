@@ -227,6 +227,16 @@ TEST(GraphicsImages, SameSizeCopiesAreExactAndCachedBitmapsOnlyMove) {
     EXPECT_EQ(graphics.DrawCachedBitmap(&cached, 0, 0), WrongState);
 }
 
+TEST(GraphicsImages, ABitmapDrawnOntoItselfIsReadAsItWas) {
+    const DWORD row[] = {0xFF000001, 0xFF000002, 0xFF000003, 0xFF000004};
+    Bitmap bitmap(4, 1, 16, PixelFormat32bppARGB, reinterpret_cast<const BYTE*>(row));
+    Graphics graphics(&bitmap);
+    ASSERT_EQ(graphics.DrawImage(&bitmap, 1, 0), Ok);
+    for (int x = 0; x < 4; ++x) {
+        EXPECT_EQ(PixelOf(bitmap, x, 0).GetB(), x == 0 ? 1 : x) << x;
+    }
+}
+
 TEST(GraphicsDeviceContext, DrawingWaitsWhileTheContextIsOut) {
     Bitmap bitmap(10, 10);
     Graphics graphics(&bitmap);
