@@ -12,7 +12,11 @@ inline void BlendOver(RGBQUAD& target, const Premultiplied& source) {
     if (!(source[kAlpha] > 0)) {
         return;
     }
-    const float kept = 1 - source[kAlpha] / kChannelMax;
+    if (source[kAlpha] >= kChannelMax) {
+        target = ToStraight(source);
+        return;
+    }
+    const float kept = 1 - source[kAlpha] * kChannelStep;
     target = ToStraight(source + ToPremultiplied(target) * kept);
 }
 

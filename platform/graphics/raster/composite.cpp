@@ -42,7 +42,7 @@ void CompositePremultiplied(PixelBuffer& target, const Clip& clip, CPoint origin
         RGBQUAD* pixel = out.data() + static_cast<std::ptrdiff_t>(y) * target.Width() + work.left;
         for (int x = 0; x < work.Width(); ++x, source += kBytesPerPixel, ++pixel) {
             const float factor = clipRow ? opacity * clipRow[x] / kChannelMax : opacity;
-            BlendOver(*pixel, LoadChannels(source) * factor);
+            BlendOver(*pixel, ChannelsOf(source) * factor);
         }
     };
     ParallelRows(work.Height(), kCostPerPixel * work.Width(), [&](int top, int bottom) {

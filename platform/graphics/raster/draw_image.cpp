@@ -142,35 +142,43 @@ struct Painter {
     const CRect& work;
     const DrawOptions& options;
     float opacity;
+};
 
-    void Row(int y) const {
-        const auto [spanLeft, spanRight] = shape.RowSpan(y);
-        const int left = std::max(spanLeft, int(work.left));
-        const int right = std::min(spanRight, int(work.right));
-        const BYTE* clipRow = clip.Row(y, left);
-        RGBQUAD* pixel = target + static_cast<std::ptrdiff_t>(y) * stride + left;
-        const double centreY = y + kPixelCentre;
-        for (int x = left; x < right; ++x, ++pixel) {
-            float coverage = shape.Coverage(x, y, options.smoothEdges);
-            if (clipRow) {
-                coverage *= clipRow[x - left] / kChannelMax;
-            }
-            if (!(coverage > 0)) {
-                continue;
-            }
-            const double centreX = x + kPixelCentre;
-            const Affine& m = targetToSampled;
-            const Premultiplied sample = sampler.At(m.m11 * centreX + m.m21 * centreY + m.dx,
-                                                    m.m12 * centreX + m.m22 * centreY + m.dy) *
-                                         opacity;
-            if (options.replace) {
-                BlendReplace(*pixel, sample, coverage);
-            } else {
-                BlendOver(*pixel, sample * coverage);
-            }
+TESSARINE_WIDE_VARIANTS
+void PaintRow(const Painter& painter, int y) {
+    const auto [spanLeft, spanRight] = painter.shape.RowSpan(y);
+    const int left = std::max(spanLeft, int(painter.work.left));
+    const int right = std::min(spanRight, int(painter.work.right));
+    const BYTE* clipRow = painter.clip.Row(y, left);
+    RGBQUAD* pixel = painter.target + static_cast<std::ptrdiff_t>(y) * painter.stride + left;
+    // Copies, which writing pixels cannot change, so that the loop keeps them in registers.
+    const Affine m = painter.targetToSampled;
+    const Sampler sampler = painter.sampler;
+    const bool smooth = painter.options.smoothEdges;
+    const bool replace = painter.options.replace;
+    const float opacity = painter.opacity;
+    const double centreY = y + kPixelCentre;
+    const auto [solidLeft, solidRight] = painter.shape.SolidSpan(y);
+    for (int x = left; x < right; ++x, ++pixel) {
+        float coverage =
+            x >= solidLeft && x < solidRight ? 1.0f : painter.shape.Coverage(x, y, smooth);
+        if (clipRow) {
+            coverage *= clipRow[x - left] / kChannelMax;
+        }
+        if (!(coverage > 0)) {
+            continue;
+        }
+        const double centreX = x + kPixelCentre;
+        const Premultiplied sample = sampler.At(m.m11 * centreX + m.m21 * centreY + m.dx,
+                                                m.m12 * centreX + m.m22 * centreY + m.dy) *
+                                     opacity;
+        if (replace) {
+            BlendReplace(*pixel, sample, coverage);
+        } else {
+            BlendOver(*pixel, sample * coverage);
         }
     }
-};
+}
 
 }  // namespace
 
@@ -206,7 +214,7 @@ void DrawImage(PixelBuffer& target, const Clip& clip, const PixelBuffer& source,
                               sampled.targetToSampled, work,           options, opacity};
         ParallelRows(work.Height(), kCostPerPixel * work.Width(), [&](int top, int bottom) {
             for (int y = top; y < bottom; ++y) {
-                painter.Row(work.top + y);
+                PaintRow(painter, work.top + y);
             }
         });
     } catch (const std::bad_alloc&) {

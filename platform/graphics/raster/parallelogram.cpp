@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace tessarine::raster {
 
@@ -68,6 +69,8 @@ private:
 // A pixel whose centre lies this far inside every edge is covered whole, and this far outside one
 // edge not at all.
 constexpr double kHalfDiagonal = 0.70710678118654752;
+// Keeps rounding in the solid spans on the safe side.
+constexpr double kSolidMargin = 1e-9;
 constexpr double kPixelCentre = 0.5;
 
 }  // namespace
@@ -142,6 +145,30 @@ std::pair<int, int> Parallelogram::RowSpan(int y) const {
         right = std::max(right, strip.X(i));
     }
     return {Truncate(std::floor(left)), Truncate(std::ceil(right))};
+}
+
+std::pair<int, int> Parallelogram::SolidSpan(int y) const {
+    if (m_degenerate) {
+        return {0, 0};
+    }
+    const double centreY = y + kPixelCentre;
+    double lowest = -std::numeric_limits<double>::infinity();
+    double highest = std::numeric_limits<double>::infinity();
+    for (const Edge& edge : m_edges) {
+        // Distance at column x: normalX (x + 0.5) + normalY centreY + offset.
+        const double needed = kHalfDiagonal + kSolidMargin - edge.normalY * centreY - edge.offset;
+        if (edge.normalX > 0) {
+            lowest = std::max(lowest, needed / edge.normalX - kPixelCentre);
+        } else if (edge.normalX < 0) {
+            highest = std::min(highest, needed / edge.normalX - kPixelCentre);
+        } else if (needed > 0) {
+            return {0, 0};
+        }
+    }
+    if (!(lowest <= highest)) {
+        return {0, 0};
+    }
+    return {Truncate(std::ceil(lowest)), SaturatingAdd(Truncate(std::floor(highest)), 1)};
 }
 
 float Parallelogram::Coverage(int x, int y, bool smooth) const {

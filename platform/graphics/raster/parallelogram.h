@@ -20,6 +20,10 @@ public:
     /// The columns [first, second) that it touches in pixel row `y`; first >= second for none.
     std::pair<int, int> RowSpan(int y) const;
 
+    /// The columns [first, second) of pixel row `y` that it covers whole, in either mode; first >=
+    /// second for none.
+    std::pair<int, int> SolidSpan(int y) const;
+
     /// How much of pixel (x, y) it covers, from 0 to 1. With `smooth`, the exact area, so that its
     /// edges are anti-aliased and an edge on a pixel boundary leaves no seam; otherwise 1 when the
     /// pixel's centre lies inside (left and top edges count as inside) and 0 when not.

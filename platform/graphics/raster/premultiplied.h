@@ -4,6 +4,8 @@
 
 #include "platform/graphics/raster/channels.h"
 
+#include <cstring>
+
 namespace tessarine::raster {
 
 /// A pixel with its colour multiplied by its alpha, every channel from 0 to 255. Filters work in
@@ -11,33 +13,34 @@ namespace tessarine::raster {
 using Premultiplied = Channels;
 
 inline constexpr float kChannelMax = 255;
+inline constexpr float kChannelStep = 1 / kChannelMax;
 
 inline Premultiplied ToPremultiplied(const RGBQUAD& pixel) {
     const float alpha = pixel.rgbReserved;
-    const float factor = alpha / kChannelMax;
+    const float factor = pixel.rgbReserved == 255 ? 1 : alpha * kChannelStep;
     return ChannelsOf(pixel) * Channels{factor, factor, factor, 1};
 }
 
-inline BYTE RoundToByte(float value) {
-    if (!(value > 0)) {
-        return 0;
-    }
-    return value >= kChannelMax ? BYTE{255} : static_cast<BYTE>(value + 0.5f);
-}
-
-/// Straight again. Filters overshoot, so alpha is limited to 0..255 and colour to 0..alpha first;
-/// what rounds to alpha 0 becomes transparent black.
+/// Straight again, rounded to the nearest. Filters overshoot, so alpha is limited to 0..255 and
+/// colour to 0..alpha first; what rounds to alpha 0 becomes transparent black.
 inline RGBQUAD ToStraight(const Premultiplied& pixel) {
     const float alpha = pixel[kAlpha] < kChannelMax ? pixel[kAlpha] : kChannelMax;
     if (!(alpha >= 0.5f)) {
         return {};
     }
-    const float factor = kChannelMax / alpha;
-    const auto channel = [&](float value) {
-        return RoundToByte((value < alpha ? value : alpha) * factor);
-    };
-    return {channel(pixel[kBlue]), channel(pixel[kGreen]), channel(pixel[kRed]),
-            RoundToByte(alpha)};
+    const float factor = alpha == kChannelMax ? 1 : kChannelMax / alpha;
+    Channels limited = pixel < alpha ? pixel : alpha;
+    limited = limited > 0 ? limited : 0;
+    limited[kAlpha] = alpha;
+    const Channels scaled = limited * Channels{factor, factor, factor, 1} + 0.5f;
+    const Integers rounded = __builtin_convertvector(scaled, Integers);
+    Bytes bytes;
+    std::memcpy(&bytes, &rounded, sizeof bytes);
+    const Bytes packed =
+        __builtin_shufflevector(bytes, bytes, 0, 4, 8, 12, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    RGBQUAD straight;
+    std::memcpy(&straight, &packed, sizeof straight);
+    return straight;
 }
 
 }  // namespace tessarine::raster

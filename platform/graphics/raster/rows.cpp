@@ -7,8 +7,6 @@
 
 namespace tessarine::raster {
 
-#define TESSARINE_WIDE_VARIANTS __attribute__((target_clones("avx2", "default")))
-
 namespace {
 
 // A block of sums stays in registers while every row adds to it.

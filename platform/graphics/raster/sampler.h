@@ -3,28 +3,118 @@
 #include "platform/graphics/raster/premultiplied.h"
 #include "platform/graphics/raster/raster.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace tessarine::raster {
 
 /// Reads a source through a filter at any point, in premultiplied form. Points are in source
-/// pixels; pixels outside `pixels` repeat its nearest edge pixel. The source must outlive it.
+/// pixels; pixels outside `pixels` repeat its nearest edge pixel. The source must outlive it and
+/// stay unwritten. Defined here so that the loops that sample are built with it for each
+/// instruction set.
 class Sampler {
 public:
-    Sampler(const PixelBuffer& source, const CRect& pixels, Filter filter);
+    Sampler(const PixelBuffer& source, const CRect& pixels, Filter filter)
+        : m_source(source.Pixels().data()),
+          m_stride(source.Width()),
+          m_pixels(pixels),
+          m_filter(filter),
+          m_opaque(source.IsOpaque()) {}
 
-    Premultiplied At(double u, double v) const;
+    Premultiplied At(double u, double v) const {
+        if (m_opaque) {
+            return At<true>(u, v);
+        }
+        return At<false>(u, v);
+    }
 
 private:
-    template <int kTaps>
-    Premultiplied Filtered(int column, int line, const float (&columnWeights)[kTaps],
-                           const float (&rowWeights)[kTaps]) const;
-    Premultiplied Nearest(double u, double v) const;
-    Premultiplied Bilinear(double u, double v) const;
-    Premultiplied Bicubic(double u, double v) const;
-    Premultiplied Pixel(const RGBQUAD& pixel) const;
-    int Column(int x) const;
-    int Line(int y) const;
+    static constexpr double kPixelCentre = 0.5;
+    // Far enough outside any bitmap to clamp to its edge, near enough to stay an `int`.
+    static constexpr double kFarOutside = 1 << 30;
 
-    const PixelBuffer& m_source;
+    template <bool kOpaque>
+    Premultiplied At(double u, double v) const {
+        switch (m_filter) {
+            case Filter::Bicubic:
+                return Filtered<kOpaque, 4>(u, v);
+            case Filter::Bilinear:
+                return Filtered<kOpaque, 2>(u, v);
+            case Filter::Nearest:
+                break;
+        }
+        return Pixel<kOpaque>(Row(Line(Nearest(v)))[Column(Nearest(u))]);
+    }
+
+    template <bool kOpaque>
+    static Premultiplied Pixel(const RGBQUAD& pixel) {
+        return kOpaque ? ChannelsOf(pixel) : ToPremultiplied(pixel);
+    }
+
+    static int Nearest(double position) {
+        return static_cast<int>(std::clamp(std::floor(position), -kFarOutside, kFarOutside));
+    }
+
+    /// The pixel whose centre is at or before `position`, and how far past that centre it lies.
+    static int PixelBefore(double position, float& fraction) {
+        const double before = std::floor(position - kPixelCentre);
+        fraction = static_cast<float>(position - kPixelCentre - before);
+        return static_cast<int>(std::clamp(before, -kFarOutside, kFarOutside));
+    }
+
+    /// Catmull-Rom weights of four samples around a point `t` (0 to 1) past the second; the
+    /// triangle's of two around a point `t` past the first.
+    template <int kTaps>
+    static void Weights(float t, float (&weights)[kTaps]) {
+        if constexpr (kTaps == 4) {
+            weights[0] = ((-0.5f * t + 1) * t - 0.5f) * t;
+            weights[1] = (1.5f * t - 2.5f) * t * t + 1;
+            weights[2] = ((-1.5f * t + 2) * t + 0.5f) * t;
+            weights[3] = (0.5f * t - 0.5f) * t * t;
+        } else {
+            weights[0] = 1 - t;
+            weights[1] = t;
+        }
+    }
+
+    const RGBQUAD* Row(int y) const { return m_source + static_cast<std::ptrdiff_t>(y) * m_stride; }
+    int Column(int x) const { return std::clamp(x, int(m_pixels.left), int(m_pixels.right) - 1); }
+    int Line(int y) const { return std::clamp(y, int(m_pixels.top), int(m_pixels.bottom) - 1); }
+
+    template <bool kOpaque, int kTaps>
+    Premultiplied Filtered(double u, double v) const {
+        constexpr int kBefore = kTaps / 2 - 1;
+        float across = 0;
+        float down = 0;
+        const int column = PixelBefore(u, across) - kBefore;
+        const int line = PixelBefore(v, down) - kBefore;
+        float columnWeights[kTaps];
+        float rowWeights[kTaps];
+        Weights(across, columnWeights);
+        Weights(down, rowWeights);
+        int columns[kTaps];
+        for (int i = 0; i < kTaps; ++i) {
+            columns[i] = Column(column + i);
+        }
+        Premultiplied sum{};
+        for (int j = 0; j < kTaps; ++j) {
+            const RGBQUAD* row = Row(Line(line + j));
+            Premultiplied along{};
+            for (int i = 0; i < kTaps; ++i) {
+                along += Pixel<kOpaque>(row[columns[i]]) * columnWeights[i];
+            }
+            sum += along * rowWeights[j];
+        }
+        // Weights that sum to one leave opaque pixels opaque; rounding must not say otherwise.
+        if (kOpaque) {
+            sum[kAlpha] = kChannelMax;
+        }
+        return sum;
+    }
+
+    // Values, not references, so that writing pixels does not make the compiler read them again.
+    const RGBQUAD* m_source;
+    int m_stride;
     CRect m_pixels;
     Filter m_filter;
     bool m_opaque;
