@@ -1,9 +1,5 @@
 #include "platform/graphics/text/pango_session.h"
 
-#include <atomic>
-
-#include <fontconfig/fontconfig.h>
-
 namespace tessarine::text {
 namespace {
 
@@ -13,37 +9,6 @@ struct FontOptionsRelease {
 
 constexpr double kScreenDotsPerInch = 96;
 constexpr const char* kLanguage = "en";
-
-/// Fontconfig keeps its configuration until it is told to end, in a form that leak checkers
-/// cannot follow. It is ended at exit when no thread still lays text out.
-class FontconfigLifetime {
-public:
-    ~FontconfigLifetime() {
-        if (m_sessions.load() == 0) {
-            FcFini();
-        }
-    }
-
-    void Enter() { ++m_sessions; }
-    void Leave() { --m_sessions; }
-
-private:
-    std::atomic<int> m_sessions = 0;
-};
-
-FontconfigLifetime& Fontconfig() {
-    static FontconfigLifetime lifetime;
-    return lifetime;
-}
-
-/// Ends after the font map that it was made before.
-class SessionMark {
-public:
-    SessionMark() { Fontconfig().Enter(); }
-    ~SessionMark() { Fontconfig().Leave(); }
-    SessionMark(const SessionMark&) = delete;
-    SessionMark& operator=(const SessionMark&) = delete;
-};
 
 class Session {
 public:
@@ -64,7 +29,6 @@ public:
     PangoContext* Context() const { return m_context.get(); }
 
 private:
-    SessionMark m_mark;
     GObjectPtr<PangoFontMap> m_fontMap;
     GObjectPtr<PangoContext> m_context;
 };

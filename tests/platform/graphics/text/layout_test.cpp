@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -125,6 +127,29 @@ TEST(Measure, GivesNothingForAnEmptyTextOrAnUnusableSize) {
     EXPECT_EQ(text::Measure(L"a", Sans(0), {}).lines, 0);
     EXPECT_EQ(text::Measure(L"a", Sans(NAN), {}).lines, 0);
     EXPECT_EQ(text::Measure(L"a", Sans(1e9), {}).lines, 0);
+}
+
+TEST(Measure, GivesTheSameOnEveryThread) {
+    const text::FontSpec font = Sans(15);
+    const text::Extent here = text::Measure(kSentence, font, Wrapped(90));
+    constexpr int kThreads = 4;
+    constexpr int kRounds = 30;
+    std::vector<int> mismatches(kThreads, 0);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&, t] {
+            for (int round = 0; round < kRounds; ++round) {
+                const text::Extent there = text::Measure(kSentence, font, Wrapped(90));
+                const PixelBuffer sheet = Drawn(L"日历", font, {}, 40, 20);
+                mismatches[t] += there.width != here.width || there.height != here.height ||
+                                 InkOf(sheet).IsEmpty();
+            }
+        });
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    EXPECT_EQ(mismatches, std::vector<int>(kThreads, 0));
 }
 
 TEST(Measure, CentresOnABoxOfNoSize) {
