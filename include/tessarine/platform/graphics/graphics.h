@@ -96,6 +96,7 @@ public:
     static Graphics* FromImage(Image* image);
     static Graphics* FromHDC(HDC hdc);
 
+    /// The status of the construction, or of the last operation that failed since.
     Status GetLastStatus() const;
 
     Status SetTransform(const Matrix* matrix);
@@ -229,6 +230,7 @@ public:
     Status DrawString(const wchar_t* text, INT length, const Font* font, const PointF& origin,
                       const StringFormat* format, const Brush* brush);
     /// The rectangle that the text covers when laid out in `layout`, at its corner.
+    /// `codepointsFitted` receives the length of the whole text, `linesFilled` its lines.
     Status MeasureString(const wchar_t* text, INT length, const Font* font, const RectF& layout,
                          const StringFormat* format, RectF* bounds, INT* codepointsFitted = nullptr,
                          INT* linesFilled = nullptr) const;
