@@ -7,10 +7,10 @@ namespace tessarine {
 
 namespace {
 
-// GDI+ puts integer coordinates on pixel centres and cairo on pixel edges: pixel (x, y) spans
-// (x - 0.5, y - 0.5) to (x + 0.5, y + 0.5) for the one and (x, y) to (x + 1, y + 1) for the
-// other. Moving the device origin by half a pixel makes a one-pixel line at y = 5 cover exactly
-// the row from 5 to 6.
+// Our drawing interface puts integer coordinates on pixel centres and cairo puts them on pixel
+// edges: pixel (x, y) spans (x - 0.5, y - 0.5) to (x + 0.5, y + 0.5) for the one and (x, y) to
+// (x + 1, y + 1) for the other. Moving the device origin by half a pixel makes a one-pixel line
+// at y = 5 cover exactly the row from 5 to 6.
 constexpr double kCentreOffset = 0.5;
 
 // Anti-aliased edges reach one pixel further than the geometry.
