@@ -1,0 +1,218 @@
+#pragma once
+
+#include <tessarine/page/scene/background.h>
+#include <tessarine/page/scene/page_size.h>
+#include <tessarine/platform/system/cstring.h>
+#include <tessarine/platform/system/export.h>
+#include <tessarine/platform/system/geometry.h>
+#include <tessarine/platform/system/types.h>
+
+#include <vector>
+
+namespace Gdiplus {
+class Graphics;
+}  // namespace Gdiplus
+
+class CView;
+class PhotoTemplateProcessor;
+class SSceneObject;
+class SPhotoObject;
+class STextObject;
+class SClipartObject;
+class SCalendarObject;
+class SShapeObject;
+
+/// One page: its description (size and fill), its objects in stacking order, the render mode and
+/// the mapping between page pixels and the host's view.
+///
+/// Ownership: the page owns its objects (index 0 at the bottom, drawn first) and its background;
+/// it does not own the view, the template processor or the callback. Every object in the list
+/// points to this page. The modified flag belongs to the process's `EditProfile`.
+///
+/// A page of zoom 0, or of no size, maps every view point to page pixel 0 and fits into nothing.
+class TESSARINE_API SceneGraph {
+public:
+    enum ERenderMode : int {
+        RENDER_EDIT = 0,
+        RENDER_PREVIEW = 1,
+        RENDER_EDIT_PREVIEW = 2,
+        RENDER_RELEASE = 3,
+    };
+
+    /// The kinds that `GetSelectedSceneObjList` admits; any other value admits nothing.
+    enum EObjSelectMask : int {
+        SELECT_ALL = 0,
+        SELECT_PHOTO = 1,
+        SELECT_CLIPART = 2,
+        SELECT_TEXT = 3,
+        SELECT_CALENDAR = 4,
+    };
+
+    SceneGraph();
+    /// Clones every object of `other` by its kind.
+    SceneGraph(const SceneGraph& other);
+    /// Takes `other`'s description and clones of its objects; the mode, the mapping, the host
+    /// links and the lazy-load flag stay this page's own. Reports progress under type 7.
+    SceneGraph& operator=(const SceneGraph& other);
+
+    virtual ~SceneGraph();
+    /// Does nothing: a host that draws margins overrides it.
+    virtual void RenderMarginLine(Gdiplus::Graphics& g, const CRect& page);
+    /// The clip of the background and the objects; the page itself.
+    virtual CRect CalculateMarginRect(const CRect& page) { return page; }
+    /// The placeholder text of an empty photo.
+    virtual CString GetDropPhotoString();
+
+    /// Keeps both, then `New`.
+    void Init(PhotoTemplateProcessor* processor, CView* view);
+    /// Deletes every object and clears the modified flag; the description and the mode stay.
+    bool New();
+    void Terminate() { ClearAllPhotos(); }
+    /// Deletes every object; the modified flag stays.
+    void ClearAllPhotos();
+
+    ERenderMode GetRenderMode() const { return m_eRenderMode; }
+    void SetRenderMode(ERenderMode mode) { m_eRenderMode = mode; }
+    bool IsEditMode() const { return m_eRenderMode == RENDER_EDIT; }
+    bool IsPreviewMode() const { return m_eRenderMode == RENDER_PREVIEW; }
+    bool IsEditPreviewMode() const { return m_eRenderMode == RENDER_EDIT_PREVIEW; }
+    bool IsReleaseMode() const { return m_eRenderMode == RENDER_RELEASE; }
+    bool IsLazyLoad() const { return m_bLazyLoad; }
+    void SetLazyLoad(bool lazy) { m_bLazyLoad = lazy; }
+    void SetUpdateViewFunc(void (*callback)()) { m_pfnUpdateView = callback; }
+    bool UpdateViewFuncAssigned() const { return m_pfnUpdateView != nullptr; }
+    /// Calls the update-view callback once when a host asked for it since the last check.
+    void CheckIdleEvent();
+    CView* GetRenderView() const { return m_pRenderView; }
+    void SetRenderView(CView* view) { m_pRenderView = view; }
+    bool IsMatchDesktopSize() const { return m_bMatchDesktop; }
+
+    /// A new object appended at the top, owned by the page; null, adding nothing, for a null path
+    /// or an unknown kind. An empty `rect` becomes (0, 0, 0, 0).
+    SSceneObject* CreateSceneObject(const wchar_t* path, CRect& rect, int type);
+    /// A clone of `source` with its id, appended at the top; null for none or an unknown kind.
+    SSceneObject* AddExistSceneObject(SSceneObject* source);
+    /// A selected clone with a new id, 20 pixels right of and below `source`, which moves along
+    /// so that the next paste lands further on.
+    SSceneObject* PasteSceneObject(SSceneObject* source);
+    /// Deletes an object of the page and sets the modified flag; false for any other.
+    bool DeleteSceneObject(SSceneObject* object);
+    /// Deletes each object, taking it out of the list when it is there; false for none.
+    bool DeleteSceneObject(std::vector<SSceneObject*>& objects);
+    int GetSceneObjectCount() const { return static_cast<int>(m_PhotoList.size()); }
+    int GetPhotoListCount() const { return GetSceneObjectCount(); }
+    /// Null outside the list.
+    SSceneObject* GetSceneObject(int index) const;
+    SSceneObject* GetSceneObjectByID(DWORD id) const;
+    /// -1 for an object not on the page.
+    int GetLayerIndex(SSceneObject* object) const;
+    bool IsObjectVisible(int index) const;
+    /// Hiding also unselects.
+    void SetObjectVisible(int index, bool visible);
+    void SwitchObjectVisible(int index);
+
+    /// The page size, which the caller may change.
+    SCollagePageSize* GetPageObject() { return &m_Background; }
+    int GetPageActualWidth() const;
+    int GetPageActualHeight() const;
+    int GetSceneGraphWidth() const { return GetPageActualWidth(); }
+    int GetSceneGraphHeight() const { return GetPageActualHeight(); }
+    int GetPageEditWidth() const;
+    int GetPageEditHeight() const;
+
+    // Stacking order; an object not on the page changes nothing.
+    void BringToTop(SSceneObject* object);
+    void PushFront(SSceneObject* object);
+    /// The lowest selected object to the top.
+    void PushSelectedFront();
+    /// One step up.
+    void BringToFront(SSceneObject* object);
+    /// One step down.
+    void SendToBack(SSceneObject* object);
+    void SendToBottom(SSceneObject* object);
+    bool IsAtTop(SSceneObject* object) const;
+    bool IsAtBottom(SSceneObject* object) const;
+
+    /// A hidden object stays unselected; true for any object.
+    bool SelectSceneObject(SSceneObject* object);
+    bool SelectSceneObject(int index);
+    bool UnselectSceneObject(SSceneObject* object);
+    void SelectAllSceneObject();
+    void InvalidateCurSelect();
+    /// The lowest selected object.
+    SSceneObject* GetSelectedSceneObj() const;
+    // The lowest selected object when it is of the kind.
+    SPhotoObject* GetSelectedPhotoObj() const;
+    STextObject* GetSelectedTextObj() const;
+    SClipartObject* GetSelectedClipartObj() const;
+    SCalendarObject* GetSelectedCalendarObj() const;
+    SShapeObject* GetSelectedShapeObj() const;
+    /// The selected objects that `mask` admits, from the bottom up; the page keeps them.
+    void GetSelectedSceneObjList(std::vector<SSceneObject*>& list, EObjSelectMask mask) const;
+    int GetSelectedSceneObjCount() const;
+    bool IsSelected() const { return GetSelectedSceneObjCount() > 0; }
+    void SetSelectedObjDragMoving(bool moving);
+    SSceneObject* GetMouseOverObject() const;
+    SSceneObject* GetDragOverObject() const;
+
+    /// Fits the page into `view`, enlarging too, centred.
+    void CalculateBestFitZoomRatio(const CRect& view);
+    /// Scales the page by `zoom` cut to three decimals, then fits it into `view`.
+    void CalculateDrawRect(const CRect& view, float zoom);
+    void SetZoomRatio(float zoom) { m_dZoomRatio = zoom; }
+    double GetZoomRatio() const { return m_dZoomRatio; }
+    CRect GetBackGroundDrawRect() const { return m_rcBackGroundDraw; }
+    CRect GetBackGroundActualRect() const;
+
+    /// The object's render rectangle at the page's zoom; (0, 0, 0, 0) for none.
+    CRect GetPhotoDrawRect(int index) const;
+    CRect GetPhotoDrawRect(SSceneObject* object) const;
+    /// A view rectangle in page pixels; (0, 0, 0, 0) for no object or an empty rectangle.
+    CRect CalcPhotoActualRect(SSceneObject* object, const CRect& rect) const;
+    /// A view point in page pixels.
+    CPoint GetHitPos(const CPoint& point) const;
+
+    // Hit tests at view points, from the top down, through each object's last render transform.
+    SSceneObject* GetPtInObject(CPoint& point) const;
+    SSceneObject* GetPtInPhoto(CPoint& point) const;
+    SSceneObject* FindHitPhoto(int x, int y) const;
+    /// Selects the topmost hit object when it is visible; true when any was hit.
+    bool CheckHitPhoto(int x, int y);
+    SSceneObject* GetMouseOverSelectedPhoto(int x, int y) const;
+    /// True when the object under the mouse changed.
+    bool CheckMouseOverPhoto(int x, int y);
+    /// True when the object dragged over changed.
+    bool CheckDragOverPhoto(int x, int y);
+    /// Selects the visible objects whose render rectangles meet `rect`; false, selecting nothing,
+    /// when there are none.
+    bool SelectWithinRect(const CRect& rect);
+    void InvalidateCurMouseOver();
+    void InvalidateCurDragOver();
+    void InvalidateCurSwapOver();
+
+protected:
+    ERenderMode m_eRenderMode = RENDER_EDIT;
+    Background m_Background;
+    CSize m_BackSize;
+    bool m_bMatchDesktop = true;
+    std::vector<SSceneObject*> m_PhotoList;
+    PhotoTemplateProcessor* m_pTemplateProcessor = nullptr;
+    double m_dZoomRatio = 1.0;
+    CRect m_rcBackGroundDraw{0, 0, 800, 600};
+    CRect m_rcView;
+    CRect m_rcLastBackGroundDraw{0, 0, 800, 600};
+    bool m_bRenderPhotoShadow = true;
+    void (*m_pfnUpdateView)() = nullptr;
+    bool m_bNeedUpdateView = false;
+    bool m_bLazyLoad = false;
+    CView* m_pRenderView = nullptr;
+
+private:
+    /// The index of the topmost object hit at the view point that `admits` accepts, else -1.
+    template <typename Admits>
+    int HitTest(int x, int y, Admits admits) const;
+    bool IsHit(int index, int x, int y) const;
+    int IndexOf(const SSceneObject* object) const;
+    void Append(SSceneObject* object);
+    void CopyObjectsFrom(const SceneGraph& other, bool reportProgress);
+};
