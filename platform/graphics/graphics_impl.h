@@ -44,6 +44,8 @@ struct Graphics::Impl {
     tessarine::VectorStyle Style() const;
 
     Status Fill(const Brush* brush, const GraphicsPath& path);
+    /// As `Fill`; a solid colour over whole pixels goes straight to them.
+    Status FillRectangle(const Brush* brush, const RectF& rect);
     Status Stroke(const Pen* pen, const GraphicsPath& path);
     /// Draws `part` of `image`, in pixels, into `dest` in world coordinates.
     Status DrawPicture(const Image* image, const RectF& dest, const RectF& part,

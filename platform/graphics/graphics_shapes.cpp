@@ -3,8 +3,13 @@
 #include "platform/graphics/brush_pattern.h"
 #include "platform/graphics/cairo_path.h"
 #include "platform/graphics/graphics_impl.h"
+#include "platform/graphics/raster/raster.h"
 #include "platform/graphics/stroke.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace Gdiplus {
@@ -12,6 +17,37 @@ namespace Gdiplus {
 namespace {
 
 constexpr double kFillMargin = 1;
+
+// Solid rectangles are composited in bands of this many rows, whatever their size.
+constexpr int kBandRows = 64;
+
+/// The device pixels that a solid fill of `rect` covers wholly, when it covers no pixel in part:
+/// an axis-aligned rectangle whose edges land on pixel edges, or any axis-aligned rectangle
+/// without anti-aliasing, where a pixel is taken when its centre is inside.
+std::optional<CRect> WholePixelsOf(const RectF& rect, const tessarine::VectorStyle& style) {
+    REAL m[6];
+    style.toDevice.GetElements(m);
+    if (m[1] != 0 || m[2] != 0) {
+        return std::nullopt;
+    }
+    const double offset = style.onPixelCentres ? 0.5 : 0.0;
+    double x0 = double{rect.X} * m[0] + m[4] + offset;
+    double x1 = (double{rect.X} + rect.Width) * m[0] + m[4] + offset;
+    double y0 = double{rect.Y} * m[3] + m[5] + offset;
+    double y1 = (double{rect.Y} + rect.Height) * m[3] + m[5] + offset;
+    if (x1 < x0) {
+        std::swap(x0, x1);
+    }
+    if (y1 < y0) {
+        std::swap(y0, y1);
+    }
+    const auto onEdges = [](double value) { return value == std::floor(value); };
+    if (style.antialias && !(onEdges(x0) && onEdges(x1) && onEdges(y0) && onEdges(y1))) {
+        return std::nullopt;
+    }
+    const auto edge = [](double value) { return tessarine::Truncate(std::ceil(value - 0.5)); };
+    return CRect(edge(x0), edge(y0), edge(x1), edge(y1));
+}
 
 RectF ToFloat(const Rect& rect) {
     return {REAL(rect.X), REAL(rect.Y), REAL(rect.Width), REAL(rect.Height)};
@@ -66,6 +102,42 @@ Status Graphics::Impl::Fill(const Brush* brush, const GraphicsPath& path) {
             cairo_fill(cr);
         });
     return painted ? Ok : Fail(OutOfMemory);
+}
+
+Status Graphics::Impl::FillRectangle(const Brush* brush, const RectF& rect) {
+    if (!brush || brush->GetType() != BrushTypeSolidColor) {
+        return Fill(brush, RectanglePath(rect));
+    }
+    if (const Status ready = Ready(); ready != Ok) {
+        return ready;
+    }
+    const tessarine::VectorStyle style = Style();
+    const std::optional<CRect> whole = WholePixelsOf(rect, style);
+    if (!whole) {
+        return Fill(brush, RectanglePath(rect));
+    }
+    Color color;
+    static_cast<const SolidBrush*>(brush)->GetColor(&color);
+    tessarine::SurfaceLease lease(*surface);
+    tessarine::PixelBuffer& pixels = lease.Pixels();
+    const tessarine::DeviceClip& clip = Clip(pixels.Size());
+    const CRect area = *whole & clip.Bounds();
+    if (area.IsRectEmpty()) {
+        return Ok;
+    }
+    const int rows = std::min(area.Height(), kBandRows);
+    const RGBQUAD straight{color.GetB(), color.GetG(), color.GetR(), color.GetA()};
+    std::uint32_t premultiplied = 0;
+    tessarine::raster::Premultiply({&straight, 1}, {&premultiplied, 1});
+    const std::vector<std::uint32_t> band(static_cast<std::size_t>(area.Width()) * rows,
+                                          premultiplied);
+    for (int top = area.top; top < area.bottom; top += rows) {
+        const int height = std::min(rows, area.bottom - top);
+        tessarine::raster::CompositePremultiplied(
+            pixels, clip.View(), CPoint(area.left, top), CSize(area.Width(), height),
+            reinterpret_cast<const BYTE*>(band.data()), area.Width() * 4);
+    }
+    return Ok;
 }
 
 Status Graphics::Impl::Stroke(const Pen* pen, const GraphicsPath& path) {
@@ -137,7 +209,7 @@ Status Graphics::Clear(const Color& color) {
 }
 
 Status Graphics::FillRectangle(const Brush* brush, const RectF& rect) {
-    return m_impl->Fill(brush, RectanglePath(rect));
+    return m_impl->FillRectangle(brush, rect);
 }
 
 Status Graphics::FillRectangle(const Brush* brush, const Rect& rect) {

@@ -134,6 +134,51 @@ TEST(GraphicsClip, ClearingAnOpaqueBitmapKeepsItOpaque) {
     EXPECT_EQ(PixelOf(translucent, 1, 1), halfWhite);
 }
 
+TEST(GraphicsClip, SolidRectanglesMatchTheirPolygons) {
+    struct Case {
+        RectF rect;
+        SmoothingMode smoothing;
+        PixelOffsetMode offset;
+    };
+    const Case cases[] = {
+        {RectF(2, 3, 10, 7), SmoothingModeAntiAlias, PixelOffsetModeHalf},
+        {RectF(2.3f, 3.6f, 9.5f, 6.2f), SmoothingModeNone, PixelOffsetModeNone},
+        {RectF(12, 3, -10, 7), SmoothingModeNone, PixelOffsetModeHalf},
+        {RectF(2.3f, 3.6f, 9.5f, 6.2f), SmoothingModeAntiAlias, PixelOffsetModeHalf},
+    };
+    const SolidBrush brush(Color(100, 10, 200, 30));
+    for (const Case& test : cases) {
+        Bitmap fast(16, 12);
+        Bitmap plain(16, 12);
+        for (Bitmap* target : {&fast, &plain}) {
+            Graphics graphics(target);
+            graphics.Clear(Color(255, 90, 90, 250));
+            graphics.SetClip(Rect(0, 0, 9, 12));
+            graphics.SetSmoothingMode(test.smoothing);
+            graphics.SetPixelOffsetMode(test.offset);
+            const RectF& r = test.rect;
+            const PointF corners[] = {{r.X, r.Y},
+                                      {r.GetRight(), r.Y},
+                                      {r.GetRight(), r.GetBottom()},
+                                      {r.X, r.GetBottom()}};
+            ASSERT_EQ(target == &fast ? graphics.FillRectangle(&brush, r)
+                                      : graphics.FillPolygon(&brush, corners, 4),
+                      Ok);
+        }
+        // The same pixels, in the same shares; cairo truncates where the compositor rounds.
+        for (int y = 0; y < 12; ++y) {
+            for (int x = 0; x < 16; ++x) {
+                const Color a = PixelOf(fast, x, y);
+                const Color b = PixelOf(plain, x, y);
+                EXPECT_NEAR(a.GetR(), b.GetR(), 1) << x << ", " << y;
+                EXPECT_NEAR(a.GetG(), b.GetG(), 1) << x << ", " << y;
+                EXPECT_NEAR(a.GetB(), b.GetB(), 1) << x << ", " << y;
+                EXPECT_EQ(a.GetA(), b.GetA()) << x << ", " << y;
+            }
+        }
+    }
+}
+
 TEST(GraphicsTransform, RotatedWorldDrawsWhereExpected) {
     Bitmap bitmap(40, 40);
     Graphics graphics(&bitmap);
