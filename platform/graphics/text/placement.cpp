@@ -13,6 +13,7 @@ namespace tessarine::text {
 namespace {
 
 constexpr double kLargestWrapWidth = 1 << 20;
+constexpr const char* kChinese = "zh-cn";
 
 double Pixels(int pangoUnits) {
     return static_cast<double>(pangoUnits) / PANGO_SCALE;
@@ -46,8 +47,29 @@ void PrepareContext(PangoContext* context, const Layout& layout) {
     pango_context_set_base_dir(context, rightToLeft ? PANGO_DIRECTION_RTL : PANGO_DIRECTION_LTR);
 }
 
-void SetAttributes(PangoLayout* layout, const FontSpec& font) {
+/// Marks Chinese characters as Chinese, so that the face chosen for them does not follow the
+/// languages of the environment.
+void MarkChinese(PangoAttrList* attributes, const std::string& utf8) {
+    PangoScriptIter* iter = pango_script_iter_new(utf8.data(), static_cast<int>(utf8.size()));
+    do {
+        const char* start = nullptr;
+        const char* end = nullptr;
+        PangoScript script = PANGO_SCRIPT_COMMON;
+        pango_script_iter_get_range(iter, &start, &end, &script);
+        if (script == PANGO_SCRIPT_HAN) {
+            PangoAttribute* language =
+                pango_attr_language_new(pango_language_from_string(kChinese));
+            language->start_index = static_cast<guint>(start - utf8.data());
+            language->end_index = static_cast<guint>(end - utf8.data());
+            pango_attr_list_insert(attributes, language);
+        }
+    } while (pango_script_iter_next(iter));
+    pango_script_iter_free(iter);
+}
+
+void SetAttributes(PangoLayout* layout, const FontSpec& font, const std::string& utf8) {
     PangoAttrList* attributes = pango_attr_list_new();
+    MarkChinese(attributes, utf8);
     pango_attr_list_insert(attributes, pango_attr_insert_hyphens_new(FALSE));
     if (font.underline) {
         pango_attr_list_insert(attributes, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
@@ -91,7 +113,7 @@ Placement Place(std::wstring_view text, const FontSpec& font, const Layout& layo
     pango_layout_set_auto_dir(laid.get(), FALSE);
     const FontDescriptionPtr description = DescriptionOf(font);
     pango_layout_set_font_description(laid.get(), description.get());
-    SetAttributes(laid.get(), font);
+    SetAttributes(laid.get(), font, utf8);
 
     const double boxAlong = layout.vertical ? layout.height : layout.width;
     const double boxAcross = layout.vertical ? layout.width : layout.height;
