@@ -29,7 +29,8 @@ inline PixelBuffer Filled(int width, int height, RGBQUAD colour) {
 /// Opaque pixels that differ from their neighbours in every channel.
 inline PixelBuffer Noise(int width, int height) {
     return Picture(width, height, [](int x, int y) {
-        const auto hash = static_cast<std::uint32_t>(x * 73856093 ^ y * 19349663) * 2654435761u;
+        const std::uint32_t hash =
+            (std::uint32_t(x) * 73856093u ^ std::uint32_t(y) * 19349663u) * 2654435761u;
         return RGBQUAD{BYTE(hash >> 8), BYTE(hash >> 16), BYTE(hash >> 24), 255};
     });
 }

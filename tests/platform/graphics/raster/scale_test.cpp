@@ -91,7 +91,8 @@ TEST(Scale, TransparentPixelsLendNoColour) {
     for (const Filter filter : {Filter::Bilinear, Filter::Bicubic}) {
         for (const CSize size : {CSize(31, 29), CSize(5, 5)}) {
             int rim = 0;
-            for (const RGBQUAD& pixel : Scale(spot, size, filter).Pixels()) {
+            const PixelBuffer scaled = Scale(spot, size, filter);
+            for (const RGBQUAD& pixel : scaled.Pixels()) {
                 if (pixel.rgbReserved == 0) {
                     EXPECT_EQ(pixel, RGBQUAD{});
                     continue;
@@ -126,7 +127,8 @@ TEST(Scale, EdgesOfThePartRepeatNotItsNeighbours) {
         return x >= 3 && x < 7 && y >= 3 && y < 7 ? test::kWhite : test::kBlack;
     });
     for (const Filter filter : {Filter::Bilinear, Filter::Bicubic}) {
-        for (const RGBQUAD& pixel : Scale(framed, {3, 3, 4, 4}, {13, 3}, filter).Pixels()) {
+        const PixelBuffer scaled = Scale(framed, {3, 3, 4, 4}, {13, 3}, filter);
+        for (const RGBQUAD& pixel : scaled.Pixels()) {
             ASSERT_EQ(pixel, test::kWhite);
         }
     }
