@@ -26,6 +26,7 @@ enum ColorAdjustType {
     ColorAdjustTypeBrush = 2,
 };
 
+/// The matrix applies to whatever the attributes are given to; `ColorAdjustType` is not told apart.
 class TESSARINE_API ImageAttributes {
 public:
     ImageAttributes() = default;
