@@ -19,10 +19,6 @@ double Pixels(int pangoUnits) {
     return static_cast<double>(pangoUnits) / PANGO_SCALE;
 }
 
-bool IsBox(double length) {
-    return std::isfinite(length) && length > 0;
-}
-
 double Factor(Align align, bool reversed) {
     switch (align) {
         case Align::Center:
@@ -101,6 +97,10 @@ std::pair<int, int> WholeLines(PangoLayout* layout, double room) {
 
 }  // namespace
 
+double BoxLength(double length) {
+    return std::isfinite(length) && length > 0 ? length : 0;
+}
+
 Placement Place(std::wstring_view text, const FontSpec& font, const Layout& layout) {
     Placement placement;
     const std::string utf8 = Utf8Of(text);
@@ -120,7 +120,7 @@ Placement Place(std::wstring_view text, const FontSpec& font, const Layout& layo
     const double alongFactor = Factor(layout.align, layout.rightToLeft && !layout.vertical);
     const double acrossFactor = Factor(layout.lineAlign, false);
     pango_layout_set_alignment(laid.get(), PangoAlignmentOf(alongFactor));
-    const bool wraps = layout.wrap && IsBox(boxAlong);
+    const bool wraps = layout.wrap && BoxLength(boxAlong) > 0;
     const double wrapWidth = wraps ? std::min(std::ceil(boxAlong), kLargestWrapWidth) : 0;
     if (wraps) {
         pango_layout_set_width(laid.get(), static_cast<int>(wrapWidth) * PANGO_SCALE);
@@ -135,7 +135,7 @@ Placement Place(std::wstring_view text, const FontSpec& font, const Layout& layo
     pango_layout_get_extents(laid.get(), nullptr, &logical);
     int acrossEnd = logical.y + logical.height;
     placement.lines = pango_layout_get_line_count(laid.get());
-    if (layout.lineLimit && IsBox(boxAcross)) {
+    if (layout.lineLimit && BoxLength(boxAcross) > 0) {
         std::tie(acrossEnd, placement.lines) = WholeLines(laid.get(), boxAcross);
     }
     // Pango's units run out at about two million pixels.
@@ -145,8 +145,8 @@ Placement Place(std::wstring_view text, const FontSpec& font, const Layout& layo
 
     const double frameStart = wraps ? 0 : Pixels(logical.x);
     const double frameLength = wraps ? wrapWidth : Pixels(logical.width);
-    const double along = IsBox(boxAlong) ? boxAlong : 0;
-    const double across = IsBox(boxAcross) ? boxAcross : 0;
+    const double along = BoxLength(boxAlong);
+    const double across = BoxLength(boxAcross);
     placement.along = Pixels(logical.width);
     placement.across = Pixels(acrossEnd - logical.y);
     placement.originAlong = alongFactor * (along - frameLength) - frameStart;

@@ -21,6 +21,9 @@ struct Placement {
     int lines = 0;
 };
 
+/// The length of a side of a box; 0 for none, which a length that is not a positive number means.
+double BoxLength(double length);
+
 /// Lays the text out on the calling thread's context.
 Placement Place(std::wstring_view text, const FontSpec& font, const Layout& layout);
 

@@ -18,8 +18,7 @@ struct Span {
 };
 
 Span ClipSpan(double start, double length) {
-    return std::isfinite(length) && length > 0 ? Span{start, length}
-                                               : Span{start - kUnbounded, 2 * kUnbounded};
+    return BoxLength(length) > 0 ? Span{start, length} : Span{start - kUnbounded, 2 * kUnbounded};
 }
 
 }  // namespace
@@ -34,7 +33,7 @@ Extent Measure(std::wstring_view text, const FontSpec& font, const Layout& layou
     const double along = std::ceil(placement.along);
     const double across = std::ceil(placement.across);
     if (layout.vertical) {
-        const double boxWidth = layout.width > 0 ? layout.width : 0;
+        const double boxWidth = BoxLength(layout.width);
         extent.x = boxWidth - placement.blockAcross - across;
         extent.y = placement.blockAlong;
         extent.width = across;
@@ -50,6 +49,9 @@ Extent Measure(std::wstring_view text, const FontSpec& font, const Layout& layou
 
 void Draw(cairo_t* cr, std::wstring_view text, const FontSpec& font, const Layout& layout, double x,
           double y) {
+    if (!std::isfinite(x) || !std::isfinite(y)) {
+        return;
+    }
     const Placement placement = Place(text, font, layout);
     if (!placement.layout) {
         return;
@@ -62,7 +64,7 @@ void Draw(cairo_t* cr, std::wstring_view text, const FontSpec& font, const Layou
         cairo_clip(cr);
     }
     if (layout.vertical) {
-        cairo_translate(cr, x + (layout.width > 0 ? layout.width : 0), y);
+        cairo_translate(cr, x + BoxLength(layout.width), y);
         cairo_rotate(cr, std::numbers::pi / 2);
     } else {
         cairo_translate(cr, x, y);

@@ -90,7 +90,7 @@ enum StringAlignment {
 
 /// Bits of a string format.
 enum StringFormatFlags {
-    StringFormatFlagsDirectionRightToLeft = 0x0001,  ///< reading order; vertical lines too
+    StringFormatFlagsDirectionRightToLeft = 0x0001,  ///< of horizontal lines; near is the right
     StringFormatFlagsDirectionVertical = 0x0002,     ///< lines run from the top down
     StringFormatFlagsNoWrap = 0x1000,                ///< lines break only at line breaks
     StringFormatFlagsLineLimit = 0x2000,             ///< only lines that fit whole are shown

@@ -47,6 +47,16 @@ TEST(Font, FromALogicalFontTakesItsCharacterHeightAsTheEm) {
     EXPECT_STREQ(back.lfFaceName, L"Tahoma");
 }
 
+TEST(Font, ReadsAFaceNameThatFillsItsFieldWithoutATerminator) {
+    LOGFONTW logfont = LogFont(-20, L"");
+    std::wmemset(logfont.lfFaceName, L'x', LF_FACESIZE);
+    EXPECT_EQ(text::SpecOf(logfont).face, std::wstring(LF_FACESIZE, L'x'));
+    const Font font(nullptr, &logfont);
+    LOGFONTW back{};
+    ASSERT_EQ(font.GetLogFontW(nullptr, &back), Ok);
+    EXPECT_EQ(std::wstring(back.lfFaceName), std::wstring(LF_FACESIZE - 1, L'x'));
+}
+
 TEST(Font, ConvertsItsUnitToPixelsOfTheScreen) {
     struct Case {
         REAL size;

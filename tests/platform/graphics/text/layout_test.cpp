@@ -225,6 +225,26 @@ TEST(Draw, CutsAtTheBoxOnlyWhenClipping) {
     EXPECT_GE(clipped.left, 10);
 }
 
+TEST(Draw, TakesCharactersThatNoTextMayHoldAsReplacements) {
+    const text::FontSpec font = Sans(20);
+    const std::wstring odd{L'a', static_cast<wchar_t>(0xD800), L'\0', static_cast<wchar_t>(-5),
+                           L'b'};
+    const text::Extent measured = text::Measure(odd, font, {});
+    const text::Extent replaced = text::Measure(L"a\uFFFD\uFFFDb", font, {});
+    EXPECT_EQ(measured.width, replaced.width);
+    EXPECT_EQ(measured.lines, 1);
+}
+
+TEST(Draw, IgnoresPositionsAndBoxesThatAreNotNumbers) {
+    const text::FontSpec font = Sans(20);
+    EXPECT_TRUE(InkOf(Drawn(L"Hi", font, {}, 40, 40, NAN, 0)).IsEmpty());
+    EXPECT_TRUE(InkOf(Drawn(L"Hi", font, {}, 40, 40, 0, INFINITY)).IsEmpty());
+    const Layout endless{.width = INFINITY, .height = NAN, .vertical = true, .clip = true};
+    const text::Extent extent = text::Measure(L"Hi", font, endless);
+    EXPECT_EQ(extent.x, -extent.width);
+    EXPECT_FALSE(InkOf(Drawn(L"Hi", font, endless, 40, 60, 30, 0)).IsEmpty());
+}
+
 TEST(Draw, LeavesTheSheetAsItWasForAnEmptyText) {
     const PixelBuffer sheet = Drawn(L"", Sans(20), {}, 40, 40);
     EXPECT_TRUE(InkOf(sheet).IsEmpty());
