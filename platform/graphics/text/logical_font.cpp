@@ -3,7 +3,6 @@
 #include "platform/graphics/text/text.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cwchar>
 
 namespace tessarine::text {

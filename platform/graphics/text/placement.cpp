@@ -8,10 +8,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <tuple>
+#include <utility>
 
 namespace tessarine::text {
 namespace {
 
+/// Pango's units hold about two million pixels.
 constexpr double kLargestWrapWidth = 1 << 20;
 constexpr const char* kChinese = "zh-cn";
 
@@ -77,6 +81,28 @@ void SetAttributes(PangoLayout* layout, const FontSpec& font, const std::string&
     pango_attr_list_unref(attributes);
 }
 
+/// The lines of a text; they wrap at `wrapWidth` unless it is 0.
+GObjectPtr<PangoLayout> NewLayout(const std::string& utf8, const FontSpec& font,
+                                  const Layout& layout, double alongFactor, double wrapWidth) {
+    PangoContext* context = ThreadContext();
+    PrepareContext(context, layout);
+    GObjectPtr<PangoLayout> laid(pango_layout_new(context));
+    pango_layout_set_auto_dir(laid.get(), FALSE);
+    const FontDescriptionPtr description = DescriptionOf(font);
+    pango_layout_set_font_description(laid.get(), description.get());
+    SetAttributes(laid.get(), font, utf8);
+    pango_layout_set_alignment(laid.get(), PangoAlignmentOf(alongFactor));
+    if (wrapWidth > 0) {
+        pango_layout_set_width(laid.get(), static_cast<int>(wrapWidth) * PANGO_SCALE);
+        pango_layout_set_wrap(laid.get(), PANGO_WRAP_WORD_CHAR);
+    }
+    pango_layout_set_text(laid.get(), utf8.data(), static_cast<int>(utf8.size()));
+    if (layout.vertical) {
+        CentreStrayUprightGlyphs(laid.get());
+    }
+    return laid;
+}
+
 /// The end, across, of the last line that fits whole in `room`; the number of such lines.
 std::pair<int, int> WholeLines(PangoLayout* layout, double room) {
     int shown = 0;
@@ -102,55 +128,38 @@ double BoxLength(double length) {
 }
 
 Placement Place(std::wstring_view text, const FontSpec& font, const Layout& layout) {
-    Placement placement;
     const std::string utf8 = Utf8Of(text);
     if (utf8.empty() || !IsDrawableSize(font.emPixels)) {
-        return placement;
+        return {};
     }
-    PangoContext* context = ThreadContext();
-    PrepareContext(context, layout);
-    GObjectPtr<PangoLayout> laid(pango_layout_new(context));
-    pango_layout_set_auto_dir(laid.get(), FALSE);
-    const FontDescriptionPtr description = DescriptionOf(font);
-    pango_layout_set_font_description(laid.get(), description.get());
-    SetAttributes(laid.get(), font, utf8);
-
-    const double boxAlong = layout.vertical ? layout.height : layout.width;
-    const double boxAcross = layout.vertical ? layout.width : layout.height;
+    const double boxAlong = BoxLength(layout.vertical ? layout.height : layout.width);
+    const double boxAcross = BoxLength(layout.vertical ? layout.width : layout.height);
     const double alongFactor = Factor(layout.align, layout.rightToLeft && !layout.vertical);
     const double acrossFactor = Factor(layout.lineAlign, false);
-    pango_layout_set_alignment(laid.get(), PangoAlignmentOf(alongFactor));
-    const bool wraps = layout.wrap && BoxLength(boxAlong) > 0;
+    const bool wraps = layout.wrap && boxAlong > 0;
     const double wrapWidth = wraps ? std::min(std::ceil(boxAlong), kLargestWrapWidth) : 0;
-    if (wraps) {
-        pango_layout_set_width(laid.get(), static_cast<int>(wrapWidth) * PANGO_SCALE);
-        pango_layout_set_wrap(laid.get(), PANGO_WRAP_WORD_CHAR);
-    }
-    pango_layout_set_text(laid.get(), utf8.data(), static_cast<int>(utf8.size()));
-    if (layout.vertical) {
-        CentreStrayUprightGlyphs(laid.get());
-    }
+    GObjectPtr<PangoLayout> laid = NewLayout(utf8, font, layout, alongFactor, wrapWidth);
 
     PangoRectangle logical;
     pango_layout_get_extents(laid.get(), nullptr, &logical);
     int acrossEnd = logical.y + logical.height;
-    placement.lines = pango_layout_get_line_count(laid.get());
-    if (layout.lineLimit && BoxLength(boxAcross) > 0) {
-        std::tie(acrossEnd, placement.lines) = WholeLines(laid.get(), boxAcross);
+    int lines = pango_layout_get_line_count(laid.get());
+    if (layout.lineLimit && boxAcross > 0) {
+        std::tie(acrossEnd, lines) = WholeLines(laid.get(), boxAcross);
     }
-    // Pango's units run out at about two million pixels.
-    if (placement.lines == 0 || logical.width < 0 || acrossEnd < logical.y) {
+    // Beyond about two million pixels Pango's units overflow.
+    if (lines == 0 || logical.width < 0 || acrossEnd < logical.y) {
         return {};
     }
 
     const double frameStart = wraps ? 0 : Pixels(logical.x);
     const double frameLength = wraps ? wrapWidth : Pixels(logical.width);
-    const double along = BoxLength(boxAlong);
-    const double across = BoxLength(boxAcross);
+    Placement placement;
+    placement.lines = lines;
     placement.along = Pixels(logical.width);
     placement.across = Pixels(acrossEnd - logical.y);
-    placement.originAlong = alongFactor * (along - frameLength) - frameStart;
-    placement.originAcross = acrossFactor * (across - placement.across) - Pixels(logical.y);
+    placement.originAlong = alongFactor * (boxAlong - frameLength) - frameStart;
+    placement.originAcross = acrossFactor * (boxAcross - placement.across) - Pixels(logical.y);
     placement.blockAlong = placement.originAlong + Pixels(logical.x);
     placement.blockAcross = placement.originAcross + Pixels(logical.y);
     placement.layout = std::move(laid);

@@ -16,6 +16,8 @@ using cairo_t = struct _cairo;
 // Measurements are rounded up to whole pixels, and a box's width (its height for vertical text)
 // is rounded up to whole pixels before lines wrap in it. So a text drawn into the size that
 // `Measure` gave breaks into the same lines, and never wraps where it was not measured to.
+//
+// The functions that cairo does not appear in are exported for the tests and the benchmark.
 
 namespace tessarine::text {
 
