@@ -116,6 +116,25 @@ TEST(DrawImage, ShrinkingDoesNotAlias) {
     }
 }
 
+TEST(DrawImage, EdgesOfThePartRepeatNotItsNeighbours) {
+    const PixelBuffer framed = test::Picture(10, 10, [](int x, int y) {
+        return x >= 3 && x < 7 && y >= 3 && y < 7 ? test::kWhite : test::kBlack;
+    });
+    const Affine enlarge{2.7, 0.9, -0.9, 2.7, 8, -4};
+    for (const Filter filter : kFilters) {
+        PixelBuffer target = PixelBuffer::Create(24, 24);
+        DrawImage(target, All(target), framed, {3, 3, 4, 4}, enlarge, With(filter));
+        int drawn = 0;
+        for (const RGBQUAD& pixel : target.Pixels()) {
+            if (pixel.rgbReserved > 0) {
+                ++drawn;
+                ASSERT_EQ(pixel.rgbRed, 255);
+            }
+        }
+        EXPECT_GT(drawn, 100);
+    }
+}
+
 TEST(DrawImage, ClipCoverageScalesTheDrawing) {
     const PixelBuffer white = test::Filled(6, 6, test::kWhite);
     const std::vector<BYTE> coverage = {0, 51, 102, 153, 204, 255};  // a 3 x 2 clip
