@@ -1,5 +1,6 @@
 #include "platform/graphics/raster/raster.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -15,16 +16,21 @@ constexpr CSize kPage(1600, 1200);
 constexpr CSize kPicture(380, 270);
 constexpr int kPicturesOnPage = 20;
 
-/// A photo-like picture: smooth gradients with fine detail, opaque.
-PixelBuffer Photo(CSize size) {
+/// A photo-like picture: smooth gradients with fine detail, opaque unless `masked`, when an oval
+/// mask fades it out towards the corners.
+PixelBuffer Photo(CSize size, bool masked = false) {
     PixelBuffer photo = PixelBuffer::CreateUninitialized(size.cx, size.cy);
     const auto pixels = photo.MutablePixels();
     for (int y = 0; y < size.cy; ++y) {
         for (int x = 0; x < size.cx; ++x) {
             const auto detail = static_cast<std::uint32_t>(x * 7 + y * 13) % 32;
+            const double across = 2.0 * x / size.cx - 1;
+            const double down = 2.0 * y / size.cy - 1;
+            const double fade = std::clamp(1.5 - across * across - down * down, 0.0, 1.0);
             pixels[static_cast<std::size_t>(y) * size.cx + x] = {
                 BYTE(x * 200 / size.cx + detail), BYTE(y * 200 / size.cy + detail),
-                BYTE((x + y) * 100 / (size.cx + size.cy) + detail), 255};
+                BYTE((x + y) * 100 / (size.cx + size.cy) + detail),
+                masked ? BYTE(255 * fade) : BYTE{255}};
         }
     }
     return photo;
@@ -32,6 +38,14 @@ PixelBuffer Photo(CSize size) {
 
 void ScalePhoto(benchmark::State& state) {
     const PixelBuffer photo = Photo(kPhoto);
+    const auto filter = static_cast<Filter>(state.range(0));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(Scale(photo, kThumbnail, filter));
+    }
+}
+
+void ScaleMaskedPhoto(benchmark::State& state) {
+    const PixelBuffer photo = Photo(kPhoto, true);
     const auto filter = static_cast<Filter>(state.range(0));
     for (auto _ : state) {
         benchmark::DoNotOptimize(Scale(photo, kThumbnail, filter));
@@ -80,6 +94,7 @@ void Filters(benchmark::internal::Benchmark* benchmark) {
 }
 
 BENCHMARK(ScalePhoto)->Apply(Filters);
+BENCHMARK(ScaleMaskedPhoto)->Apply(Filters);
 BENCHMARK(DrawTiltedPictures)->Apply(Filters);
 BENCHMARK(DrawHugeRectangle)->Unit(benchmark::kMillisecond)->UseRealTime();
 

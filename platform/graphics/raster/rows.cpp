@@ -9,24 +9,30 @@ namespace tessarine::raster {
 
 namespace {
 
-// A block of sums stays in registers while every row adds to it.
-constexpr int kBlock = 32;
+using Lanes = float __attribute__((vector_size(2 * sizeof(Channels))));
+using LanesInMemory = float __attribute__((vector_size(sizeof(Lanes)), aligned(4), may_alias));
+constexpr int kLaneCount = sizeof(Lanes) / sizeof(float);
 
 }  // namespace
 
+// A block of four vectors of sums stays in registers while every row adds to it.
 TESSARINE_WIDE_VARIANTS
 void SumRows(const float* const* rows, const float* weights, int taps, int count, float* sum) {
+    constexpr int kVectors = 4;
+    constexpr int kBlock = kVectors * kLaneCount;
     int x = 0;
     for (; x + kBlock <= count; x += kBlock) {
-        float block[kBlock] = {};
+        Lanes block[kVectors] = {};
         for (int t = 0; t < taps; ++t) {
-            const float* row = rows[t] + x;
-            const float weight = weights[t];
-            for (int i = 0; i < kBlock; ++i) {
-                block[i] += row[i] * weight;
+            const auto* row = reinterpret_cast<const LanesInMemory*>(rows[t] + x);
+            for (int v = 0; v < kVectors; ++v) {
+                block[v] += row[v] * weights[t];
             }
         }
-        std::memcpy(sum + x, block, sizeof block);
+        auto* out = reinterpret_cast<LanesInMemory*>(sum + x);
+        for (int v = 0; v < kVectors; ++v) {
+            out[v] = block[v];
+        }
     }
     for (; x < count; ++x) {
         float total = 0;
@@ -50,8 +56,6 @@ void LoadRow(const RGBQUAD* pixels, int count, float* row) {
 // before.
 TESSARINE_WIDE_VARIANTS
 void ResampleRow(const float* row, const WeightTable& weights, RGBQUAD* out) {
-    using Lanes = float __attribute__((vector_size(2 * sizeof(Channels))));
-    using LanesInMemory = float __attribute__((vector_size(sizeof(Lanes)), aligned(4), may_alias));
     constexpr int kPixelsPerStep = 4;
     for (int x = 0; x < weights.Size(); ++x) {
         const float* weight = weights.SpreadWeights(x);
