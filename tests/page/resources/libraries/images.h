@@ -1,0 +1,26 @@
+#pragma once
+
+#include <tessarine/foundation/gdiplus_helpers.h>
+#include <tessarine/platform/graphics/bitmap.h>
+#include <tessarine/platform/graphics/gdiplus_types.h>
+#include <tessarine/platform/system/cstring.h>
+
+#include <gtest/gtest.h>
+
+namespace tessarine::test {
+
+/// Writes a picture of one colour in the format of the MIME type.
+inline void WriteImage(const CString& path, int width, int height, Gdiplus::Color color,
+                       const wchar_t* mimeType = L"image/png") {
+    Gdiplus::Bitmap bitmap(width, height, Gdiplus::PixelFormat32bppARGB);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            bitmap.SetPixel(x, y, color);
+        }
+    }
+    CLSID encoder{};
+    ASSERT_GE(GetEncoderClsid(mimeType, &encoder), 0);
+    ASSERT_EQ(bitmap.Save(path, &encoder), Gdiplus::Ok) << path;
+}
+
+}  // namespace tessarine::test
