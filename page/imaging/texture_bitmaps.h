@@ -1,0 +1,22 @@
+#pragma once
+
+#include <tessarine/platform/graphics/bitmap.h>
+
+#include <memory>
+
+namespace tessarine::texture {
+
+inline constexpr Gdiplus::PixelFormat kArgb = Gdiplus::PixelFormat32bppARGB;
+
+/// A new bitmap of that size; null when a size that is not empty could not be made. An empty size
+/// gives an empty bitmap.
+std::unique_ptr<Gdiplus::Bitmap> NewBitmap(unsigned int width, unsigned int height,
+                                           unsigned int pixelFormat);
+
+/// Whether a bitmap holds pixels.
+bool HoldsPixels(const Gdiplus::Bitmap* bitmap);
+
+/// The extra pixels on every side of a photo's display cache, read afresh at each use.
+int SmoothingMargin();
+
+}  // namespace tessarine::texture
