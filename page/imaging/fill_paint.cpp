@@ -1,7 +1,5 @@
 #include "page/imaging/fill_paint.h"
 
-#include <cmath>
-
 namespace tessarine::fill {
 
 namespace {
@@ -23,11 +21,10 @@ template <typename Area>
 void FillWithScaledTiles(FillPattern& fill, Gdiplus::Graphics& graphics, const Area& area,
                          float zoom) {
     Gdiplus::TextureBrush* brush = fill.m_pTileBrush.get();
-    const float scale = zoom * fill.m_fTextureBrushZoomFactor;
-    // A tile scaled to nothing, or to no number, has no inverse to sample through.
-    if (!brush || !std::isnormal(scale)) {
+    if (!brush) {
         return;
     }
+    const float scale = zoom * fill.m_fTextureBrushZoomFactor;
     brush->ScaleTransform(scale, scale);
     FillArea(graphics, *brush, area);
     brush->ResetTransform();

@@ -4,6 +4,7 @@
 #include "support/sandbox.h"
 
 #include <filesystem>
+#include <limits>
 
 namespace tessarine::test {
 namespace {
@@ -93,6 +94,22 @@ TEST_F(FillImage, TilesStartAtTheOriginAtZoomTimesTheTileFactor) {
                     ASSERT_TRUE(Near(canvas.At(x, y), expected)) << x << ", " << y;
                 }
             }
+        }
+    }
+}
+
+TEST_F(FillImage, ImagesScaledToNothingDrawNothing) {
+    WriteSolidPng(Path("red.png"), 8, 8, kRed);
+    for (const auto mode : {FILL_IMAGE_TILE, FILL_IMAGE_FIT, FILL_IMAGE_COVER}) {
+        FillPattern fill = ImageFill(Path("red.png"), mode);
+        // Tiles at 0.01 are tiny but there; a fitted or covering picture truncates to nothing.
+        for (const float zoom : {0.0f, 0.01f, std::numeric_limits<float>::quiet_NaN()}) {
+            if (mode == FILL_IMAGE_TILE && zoom == 0.01f) {
+                continue;
+            }
+            Canvas canvas(20, 20);
+            fill.Render(canvas.graphics, CRect(0, 0, 20, 20), zoom, true);
+            EXPECT_EQ(Painted(canvas, kGrey), CRect(0, 0, 20, 20)) << mode << " zoom " << zoom;
         }
     }
 }

@@ -141,6 +141,34 @@ TEST(RenderShapes, OpacityGivesTheOutlineAndAColourFillTheSameAlpha) {
     EXPECT_EQ(canvas.At(30, 30).GetValue(), Gdiplus::Color(127, 255, 0, 0).GetValue());
 }
 
+TEST(RenderShapes, OpacityBeyondTheRangeStopsAtItsEnds) {
+    struct Case {
+        double opacity;
+        Gdiplus::Color fill;
+    };
+    for (const Case c : {Case{2.0, kRed}, Case{-1.0, kNothing}, Case{1e300, kRed}}) {
+        SShapeData shape;
+        shape.m_dLineWidth = 0.0;
+        shape.m_FillPattern.SetSolidColor(RGB(255, 0, 0));
+        Canvas canvas(20, 20, kNothing);
+        RenderShapes(shape, canvas.graphics, CRect(0, 0, 20, 20), c.opacity, 1.0, kReference);
+        EXPECT_EQ(canvas.At(10, 10).GetValue(), c.fill.GetValue()) << c.opacity;
+    }
+}
+
+TEST(RenderShapes, APenWiderThanTheRectangleStaysNearIt) {
+    for (int kind = 0; kind < SHAPE_KIND_COUNT; ++kind) {
+        SShapeData shape;
+        shape.m_eShapeType = static_cast<EShapeEnum>(kind);
+        shape.m_iLineUnit = SHAPE_LINE_UNIT_PIXEL;
+        shape.m_dLineWidth = 20.0;
+        Canvas canvas(100, 100);
+        RenderShapes(shape, canvas.graphics, CRect(40, 40, 44, 44), 1.0, 1.0, kReference);
+        EXPECT_EQ(canvas.At(5, 5).GetValue(), kGrey.GetValue()) << kind;
+        EXPECT_EQ(canvas.At(95, 95).GetValue(), kGrey.GetValue()) << kind;
+    }
+}
+
 TEST(RenderShapes, RestoresTheSmoothingMode) {
     SShapeData shape;
     Canvas canvas(20, 20);
