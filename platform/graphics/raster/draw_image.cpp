@@ -144,8 +144,9 @@ struct Painter {
     float opacity;
 };
 
-TESSARINE_WIDE_VARIANTS
-void PaintRow(const Painter& painter, int y) {
+/// One row, built for each filter and kind of source so that the loop asks about neither.
+template <Filter kFilter, bool kOpaque>
+[[gnu::always_inline]] inline void PaintRowWith(const Painter& painter, int y) {
     const auto [spanLeft, spanRight] = painter.shape.RowSpan(y);
     const int left = std::max(spanLeft, int(painter.work.left));
     const int right = std::min(spanRight, int(painter.work.right));
@@ -157,9 +158,12 @@ void PaintRow(const Painter& painter, int y) {
     const bool smooth = painter.options.smoothEdges;
     const bool replace = painter.options.replace;
     const float opacity = painter.opacity;
-    const double centreY = y + kPixelCentre;
     const auto [solidLeft, solidRight] = painter.shape.SolidSpan(y);
-    for (int x = left; x < right; ++x, ++pixel) {
+    const double centreX = left + kPixelCentre;
+    const double centreY = y + kPixelCentre;
+    double u = m.m11 * centreX + m.m21 * centreY + m.dx;
+    double v = m.m12 * centreX + m.m22 * centreY + m.dy;
+    for (int x = left; x < right; ++x, ++pixel, u += m.m11, v += m.m12) {
         float coverage =
             x >= solidLeft && x < solidRight ? 1.0f : painter.shape.Coverage(x, y, smooth);
         if (clipRow) {
@@ -168,16 +172,37 @@ void PaintRow(const Painter& painter, int y) {
         if (!(coverage > 0)) {
             continue;
         }
-        const double centreX = x + kPixelCentre;
-        const Premultiplied sample = sampler.At(m.m11 * centreX + m.m21 * centreY + m.dx,
-                                                m.m12 * centreX + m.m22 * centreY + m.dy) *
-                                     opacity;
+        const Premultiplied sample = sampler.At<kFilter, kOpaque>(u, v) * opacity;
         if (replace) {
             BlendReplace(*pixel, sample, coverage);
         } else {
             BlendOver(*pixel, sample * coverage);
         }
     }
+}
+
+template <Filter kFilter>
+[[gnu::always_inline]] inline void PaintRowWith(const Painter& painter, int y) {
+    if (painter.sampler.IsOpaque()) {
+        PaintRowWith<kFilter, true>(painter, y);
+    } else {
+        PaintRowWith<kFilter, false>(painter, y);
+    }
+}
+
+TESSARINE_WIDE_VARIANTS
+void PaintRow(const Painter& painter, int y) {
+    switch (painter.sampler.GetFilter()) {
+        case Filter::Bicubic:
+            PaintRowWith<Filter::Bicubic>(painter, y);
+            return;
+        case Filter::Bilinear:
+            PaintRowWith<Filter::Bilinear>(painter, y);
+            return;
+        case Filter::Nearest:
+            break;
+    }
+    PaintRowWith<Filter::Nearest>(painter, y);
 }
 
 }  // namespace

@@ -21,30 +21,25 @@ public:
           m_filter(filter),
           m_opaque(source.IsOpaque()) {}
 
+    Filter GetFilter() const { return m_filter; }
+    bool IsOpaque() const { return m_opaque; }
+
+    /// The sample at (u, v), for this sampler's filter and opacity.
+    template <Filter kFilter, bool kOpaque>
     Premultiplied At(double u, double v) const {
-        if (m_opaque) {
-            return At<true>(u, v);
+        if constexpr (kFilter == Filter::Bicubic) {
+            return Filtered<kOpaque, 4>(u, v);
+        } else if constexpr (kFilter == Filter::Bilinear) {
+            return Filtered<kOpaque, 2>(u, v);
+        } else {
+            return Pixel<kOpaque>(Row(Line(Nearest(v)))[Column(Nearest(u))]);
         }
-        return At<false>(u, v);
     }
 
 private:
     static constexpr double kPixelCentre = 0.5;
     // Far enough outside any bitmap to clamp to its edge, near enough to stay an `int`.
     static constexpr double kFarOutside = 1 << 30;
-
-    template <bool kOpaque>
-    Premultiplied At(double u, double v) const {
-        switch (m_filter) {
-            case Filter::Bicubic:
-                return Filtered<kOpaque, 4>(u, v);
-            case Filter::Bilinear:
-                return Filtered<kOpaque, 2>(u, v);
-            case Filter::Nearest:
-                break;
-        }
-        return Pixel<kOpaque>(Row(Line(Nearest(v)))[Column(Nearest(u))]);
-    }
 
     template <bool kOpaque>
     static Premultiplied Pixel(const RGBQUAD& pixel) {
