@@ -4,14 +4,18 @@
 #include <tessarine/platform/graphics/bitmap.h>
 #include <tessarine/platform/graphics/gdiplus_types.h>
 #include <tessarine/platform/system/cstring.h>
+#include <tessarine/platform/system/native_path.h>
+
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
 namespace tessarine::test {
 
-/// Writes a picture of one colour in the format of the MIME type.
+/// Writes a picture of one colour in the format of the MIME type, creating its folders.
 inline void WriteImage(const CString& path, int width, int height, Gdiplus::Color color,
                        const wchar_t* mimeType = L"image/png") {
+    std::filesystem::create_directories(ToNativePath(path).parent_path());
     Gdiplus::Bitmap bitmap(width, height, Gdiplus::PixelFormat32bppARGB);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
