@@ -96,11 +96,15 @@ void BlendShadowPixel(void* bits, CRect rect, int x, int y, int percent, int dep
     if (shadowColor == kShadowNoTint) {
         return;
     }
+    // The pixel is blue, green, red from its lowest byte; a COLORREF is red, green, blue.
+    const DWORD tint = static_cast<DWORD>(GetBValue(shadowColor)) |
+                       static_cast<DWORD>(GetGValue(shadowColor)) << kChannelBits |
+                       static_cast<DWORD>(GetRValue(shadowColor)) << (2 * kChannelBits);
     DWORD tinted = 0;
     for (int channel = 0; channel < kChannels; ++channel) {
         const int shift = channel * kChannelBits;
         const DWORD mixed =
-            (3 * ((pixel >> shift) & kChannelMask) + ((shadowColor >> shift) & kChannelMask)) / 4;
+            (3 * ((pixel >> shift) & kChannelMask) + ((tint >> shift) & kChannelMask)) / 4;
         tinted |= std::min(mixed, kFullChannel) << shift;
     }
     pixel = tinted;
