@@ -17,6 +17,8 @@ namespace {
 
 /// Pango's units hold about two million pixels.
 constexpr double kLargestWrapWidth = 1 << 20;
+/// Room at both ends of every line for the glyphs that lean or hang past their advance.
+constexpr double kPaddingPerEm = 1.0 / 6;
 constexpr const char* kChinese = "zh-cn";
 
 double Pixels(int pangoUnits) {
@@ -81,9 +83,9 @@ void SetAttributes(PangoLayout* layout, const FontSpec& font, const std::string&
     pango_attr_list_unref(attributes);
 }
 
-/// The lines of a text; they wrap at `wrapWidth` unless it is 0.
+/// The lines of a text; they wrap at `wrapUnits` of Pango unless it is 0.
 GObjectPtr<PangoLayout> NewLayout(const std::string& utf8, const FontSpec& font,
-                                  const Layout& layout, double alongFactor, double wrapWidth) {
+                                  const Layout& layout, double alongFactor, int wrapUnits) {
     PangoContext* context = ThreadContext();
     PrepareContext(context, layout);
     GObjectPtr<PangoLayout> laid(pango_layout_new(context));
@@ -92,8 +94,8 @@ GObjectPtr<PangoLayout> NewLayout(const std::string& utf8, const FontSpec& font,
     pango_layout_set_font_description(laid.get(), description.get());
     SetAttributes(laid.get(), font, utf8);
     pango_layout_set_alignment(laid.get(), PangoAlignmentOf(alongFactor));
-    if (wrapWidth > 0) {
-        pango_layout_set_width(laid.get(), static_cast<int>(wrapWidth) * PANGO_SCALE);
+    if (wrapUnits > 0) {
+        pango_layout_set_width(laid.get(), wrapUnits);
         pango_layout_set_wrap(laid.get(), PANGO_WRAP_WORD_CHAR);
     }
     pango_layout_set_text(laid.get(), utf8.data(), static_cast<int>(utf8.size()));
@@ -136,9 +138,14 @@ Placement Place(std::wstring_view text, const FontSpec& font, const Layout& layo
     const double boxAcross = BoxLength(layout.vertical ? layout.width : layout.height);
     const double alongFactor = Factor(layout.align, layout.rightToLeft && !layout.vertical);
     const double acrossFactor = Factor(layout.lineAlign, false);
+    const double padding = font.emPixels * kPaddingPerEm;
     const bool wraps = layout.wrap && boxAlong > 0;
-    const double wrapWidth = wraps ? std::min(std::ceil(boxAlong), kLargestWrapWidth) : 0;
-    GObjectPtr<PangoLayout> laid = NewLayout(utf8, font, layout, alongFactor, wrapWidth);
+    const double wrapWidth =
+        wraps ? std::max(std::min(std::ceil(boxAlong), kLargestWrapWidth) - 2 * padding, 0.0) : 0;
+    // Rounded, so that the width that a measurement gives wraps as the measured one did.
+    const int wrapUnits =
+        wraps ? std::max(static_cast<int>(std::lround(wrapWidth * PANGO_SCALE)), 1) : 0;
+    GObjectPtr<PangoLayout> laid = NewLayout(utf8, font, layout, alongFactor, wrapUnits);
 
     PangoRectangle logical;
     pango_layout_get_extents(laid.get(), nullptr, &logical);
@@ -152,15 +159,15 @@ Placement Place(std::wstring_view text, const FontSpec& font, const Layout& layo
         return {};
     }
 
-    const double frameStart = wraps ? 0 : Pixels(logical.x);
-    const double frameLength = wraps ? wrapWidth : Pixels(logical.width);
+    const double frameStart = (wraps ? 0 : Pixels(logical.x)) - padding;
+    const double frameLength = (wraps ? wrapWidth : Pixels(logical.width)) + 2 * padding;
     Placement placement;
     placement.lines = lines;
-    placement.along = Pixels(logical.width);
+    placement.along = Pixels(logical.width) + 2 * padding;
     placement.across = Pixels(acrossEnd - logical.y);
     placement.originAlong = alongFactor * (boxAlong - frameLength) - frameStart;
     placement.originAcross = acrossFactor * (boxAcross - placement.across) - Pixels(logical.y);
-    placement.blockAlong = placement.originAlong + Pixels(logical.x);
+    placement.blockAlong = placement.originAlong + Pixels(logical.x) - padding;
     placement.blockAcross = placement.originAcross + Pixels(logical.y);
     placement.layout = std::move(laid);
     return placement;

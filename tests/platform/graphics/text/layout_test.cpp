@@ -1,6 +1,7 @@
 #include "ink.h"
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -20,14 +21,20 @@ struct MeasureCase {
     const char* name;
     std::wstring text;
     Layout layout;
+    bool italic = false;
 };
+
+void PrintTo(const MeasureCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class MeasuredBox : public ::testing::TestWithParam<MeasureCase> {};
 
 // Drawn into the measured size cut to whole pixels, a text keeps its lines and stays inside.
 TEST_P(MeasuredBox, HoldsTheTextWhenTruncated) {
     const MeasureCase& c = GetParam();
-    const text::FontSpec font = Sans(17.3);
+    text::FontSpec font = Sans(17.3);
+    font.italic = c.italic;
     const text::Extent measured = text::Measure(c.text, font, c.layout);
     ASSERT_GT(measured.lines, 0);
 
@@ -73,6 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
                                   Wrapped(0, Align::Center)},
                       MeasureCase{"WrappedNear", kSentence, Wrapped(143.6)},
                       MeasureCase{"WrappedFar", kSentence, Wrapped(201.2, Align::Far)},
+                      MeasureCase{"ItalicOverhangs", L"fjord Jff", Layout{}, true},
+                      MeasureCase{"ItalicWrapped", kSentence, Wrapped(150.5, Align::Center), true},
                       MeasureCase{"Vertical", L"日历 2011\n五月", Layout{.vertical = true}},
                       MeasureCase{"VerticalWrapped", L"一二三四五六七八九十", Vertical(70.5)}),
     [](const auto& test) { return std::string(test.param.name); });
@@ -164,6 +173,10 @@ struct AlignCase {
     double centreX;  ///< of the ink, in a box of 300 by 200
     double centreY;
 };
+
+void PrintTo(const AlignCase& c, std::ostream* out) {
+    *out << "align " << static_cast<int>(c.align) << ", lines " << static_cast<int>(c.lineAlign);
+}
 
 class Alignment : public ::testing::TestWithParam<AlignCase> {};
 
