@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <limits>
@@ -43,18 +44,22 @@ TEST(ParallelTest, EveryJobRunsOnceAndTheWorkersEndBeforeTheCallReturns) {
 }
 
 TEST(ParallelTest, TheFirstExceptionIsThrownAgainAndLaterJobsDoNotStart) {
+    // The other jobs take long enough that a worker held up by a busy machine before it reaches
+    // job 3 cannot let the rest of the queue run meanwhile.
+    constexpr std::size_t kJobs = 10000;
     std::atomic<int> started = 0;
     EXPECT_THROW(ParallelFor(
-                     100000,
+                     kJobs,
                      [&](std::size_t i) {
                          ++started;
                          if (i == 3) {
                              throw std::runtime_error("job 3");
                          }
+                         std::this_thread::sleep_for(std::chrono::milliseconds(1));
                      },
                      4),
                  std::runtime_error);
-    EXPECT_LT(started, 100000);
+    EXPECT_LT(started, static_cast<int>(kJobs));
     EXPECT_THROW(ParallelFor(
                      5, [](std::size_t) { throw std::logic_error("alone"); }, 1),
                  std::logic_error);
