@@ -81,9 +81,7 @@ public:
     friend CString operator+(const CString& a, wchar_t b) { return a.m_text + b; }
 
     friend bool operator==(const CString& a, const CString& b) { return a.m_text == b.m_text; }
-    friend bool operator==(const CString& a, const wchar_t* b) {
-        return a.m_text == (b ? b : L"");
-    }
+    friend bool operator==(const CString& a, const wchar_t* b) { return a.m_text == (b ? b : L""); }
     friend std::strong_ordering operator<=>(const CString& a, const CString& b) {
         return a.m_text <=> b.m_text;
     }
