@@ -14,7 +14,7 @@ CRect ZoomedImage(const TextureObject& texture, float zoom) {
             tessarine::Truncate(static_cast<float>(texture.GetHeight()) * zoom)};
 }
 
-// Fitting or covering with an image that has no pixels gives an empty target.
+// An image without pixels, or zoomed below one, fits or covers nothing; the cache then stays.
 void DrawTexture(FillPattern& fill, Gdiplus::Graphics& graphics, const CRect& target) {
     if (target.IsRectEmpty() || !fill.m_Texture.GetRenderBitmap()) {
         return;

@@ -23,7 +23,8 @@
 ///
 /// Ownership: the fill owns its texture and its tile brush. A copy holds no pixels of the
 /// source: it reloads the image from the path, so it holds what the file holds then, and nothing
-/// when the file has gone.
+/// when the file has gone. A fill whose file is missing or does not decode has no image and no
+/// tile brush, and draws nothing in any image mode.
 class TESSARINE_API FillPattern {
 public:
     /// An image fill in tile mode without an image: it draws nothing until it gets one.
