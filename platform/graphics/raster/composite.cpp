@@ -22,10 +22,10 @@ void CompositePremultiplied(PixelBuffer& target, const Clip& clip, CPoint origin
         stride / kBytesPerPixel < size.cx) {
         return;
     }
-    opacity = std::clamp(opacity, 0.0f, 1.0f);
     if (!(opacity > 0)) {
         return;
     }
+    opacity = std::min(opacity, 1.0f);
     const ClipMask mask(clip, target.Bounds());
     const CRect work = CRect(origin, size) & mask.Region();
     if (work.IsRectEmpty()) {

@@ -57,6 +57,18 @@ TEST(DrawImage, QuarterTurnIsExact) {
     }
 }
 
+TEST(DrawImage, ReadsAPictureDrawnOntoItselfAsItWas) {
+    const PixelBuffer noise = test::Noise(6, 6);
+    PixelBuffer picture = test::Noise(6, 6);
+    // Half a turn about the centre: every pixel is read after the one it lands on is written.
+    DrawImage(picture, All(picture), picture, Whole(picture), {-1, 0, 0, -1, 6, 6}, {});
+    for (int y = 0; y < 6; ++y) {
+        for (int x = 0; x < 6; ++x) {
+            ASSERT_EQ(At(picture, x, y), At(noise, 5 - x, 5 - y)) << x << "," << y;
+        }
+    }
+}
+
 TEST(DrawImage, TiltedHasSoftEdgesAndASolidInterior) {
     const PixelBuffer white = test::Filled(40, 30, test::kWhite);
     const double angle = 30 * std::numbers::pi / 180;
