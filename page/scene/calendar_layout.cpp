@@ -7,7 +7,9 @@
 
 #include "calendar_names.h"
 #include "text_font.h"
+#include "text_geometry.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace {
@@ -104,9 +106,10 @@ void DrawMonth(MonthPainter& painter, const tagCalendarData& data, int width) {
             painter.Cell(tessarine::Format(L"%d", week + 1), 0, row);
         }
         for (int column = 0; column < kDaysInWeek; ++column) {
-            const int day = data.DayOffset + kDaysInWeek * week + column;
+            const std::int64_t day = std::int64_t{data.DayOffset} + kDaysInWeek * week + column;
             if (day >= 1 && day <= data.DaysInMonth) {
-                painter.Cell(tessarine::Format(L"%d", day), firstDayColumn + column, row);
+                painter.Cell(tessarine::Format(L"%d", static_cast<int>(day)),
+                             firstDayColumn + column, row);
             }
         }
     }
@@ -128,24 +131,24 @@ void SCalendarObject::SetCalendar(tagCalendarData& data) {
     measuring.MeasureString(kWidestDay, -1, font.get(), Gdiplus::PointF(0, 0), &format, &measured);
     const float w = measured.Width;
     const float h = measured.Height;
-    const int cellWidth = static_cast<int>(2 * w);
-    const int cellHeight = static_cast<int>(h / 3 + h);
+    const int cellWidth = tessarine::Truncate(2 * w);
+    const int cellHeight = tessarine::Truncate(h / 3 + h);
 
-    int width = kGridColumns * cellWidth;
-    int height = kGridRows * cellHeight;
+    int width = tessarine::Saturate(std::int64_t{kGridColumns} * cellWidth);
+    int height = tessarine::Saturate(std::int64_t{kGridRows} * cellHeight);
     if (m_CalendarData.ShowYear || m_CalendarData.ShowMonth) {
-        height = static_cast<int>(static_cast<float>(height) + h);
+        height = tessarine::Truncate(static_cast<float>(height) + h);
     }
     if (m_CalendarData.ShowWeekHeader) {
-        height = static_cast<int>(static_cast<float>(height) + h);
+        height = tessarine::Truncate(static_cast<float>(height) + h);
     }
     if (m_CalendarData.ShowWeekNumber) {
-        width = static_cast<int>(static_cast<float>(width) + w);
+        width = tessarine::Truncate(static_cast<float>(width) + w);
     }
     m_rcCalendar = CRect(0, 0, width, height);
 
-    m_Texture.AllocateBitmap(static_cast<unsigned>(width), static_cast<unsigned>(height),
-                             Gdiplus::PixelFormat32bppARGB);
+    m_Texture.AllocateBitmap(PixelSide(static_cast<float>(width)),
+                             PixelSide(static_cast<float>(height)), Gdiplus::PixelFormat32bppARGB);
     if (m_Texture.GetRenderBitmap() == nullptr) {
         return;
     }
@@ -162,9 +165,9 @@ void SCalendarObject::SetCalendar(tagCalendarData& data) {
         DrawMonth(painter, m_CalendarData, width);
     }
     m_rcBoundingBox.right =
-        m_rcBoundingBox.left + static_cast<int>(static_cast<float>(width) * m_fCalendarScaleX);
+        ScaledEnd(m_rcBoundingBox.left, static_cast<float>(width), m_fCalendarScaleX);
     m_rcBoundingBox.bottom =
-        m_rcBoundingBox.top + static_cast<int>(static_cast<float>(height) * m_fCalendarScaleY);
+        ScaledEnd(m_rcBoundingBox.top, static_cast<float>(height), m_fCalendarScaleY);
     ForceUpdateRenderRect();
     m_Texture.ForceUpdate();
 }

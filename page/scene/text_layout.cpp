@@ -3,9 +3,13 @@
 #include <tessarine/page/scene/text_object.h>
 #include <tessarine/platform/graphics/brush.h>
 #include <tessarine/platform/graphics/graphics.h>
+#include <tessarine/platform/system/numeric.h>
 
 #include "text_font.h"
+#include "text_geometry.h"
 
+#include <cstdint>
+#include <cwchar>
 #include <memory>
 
 namespace {
@@ -21,11 +25,16 @@ Gdiplus::Color OpaqueColor(COLORREF color) {
     return {kOpaque, GetRValue(color), GetGValue(color), GetBValue(color)};
 }
 
+/// The length of the record's text, which a record filled to its last character does not end.
+Gdiplus::INT TextLength(const tagCxTextInfo& info) {
+    return static_cast<Gdiplus::INT>(wcsnlen(info.text, kMaxTextInfoChars));
+}
+
 int FontSizeInPoints(CDC& dc, const LOGFONTW& logfont) {
     TEXTMETRICW metrics{};
     dc.GetTextMetrics(&metrics);
-    return ((logfont.lfHeight - metrics.tmInternalLeading) * -kPointsPerInch) /
-           dc.GetDeviceCaps(LOGPIXELSY);
+    const std::int64_t height = std::int64_t{logfont.lfHeight} - metrics.tmInternalLeading;
+    return tessarine::Saturate(height * -kPointsPerInch / dc.GetDeviceCaps(LOGPIXELSY));
 }
 
 void DrawTextBox(Gdiplus::Graphics& graphics, const tagCxTextInfo& info,
@@ -36,7 +45,7 @@ void DrawTextBox(Gdiplus::Graphics& graphics, const tagCxTextInfo& info,
         return;
     }
     const std::unique_ptr<Gdiplus::GraphicsPath> path(STextObject::CreateRoundRectPath(
-        CPoint(0, 0), CPoint(static_cast<int>(box.Width), static_cast<int>(box.Height)),
+        CPoint(0, 0), CPoint(tessarine::Truncate(box.Width), tessarine::Truncate(box.Height)),
         kRadiusToDiameter * info.r_radius));
     graphics.FillPath(&brush, path.get());
 }
@@ -61,15 +70,16 @@ void STextObject::SetGdiplusTextFormat(tagCxTextInfo& info, CDC& dc) {
         format.SetFormatFlags(kVerticalTextFlags);
     }
 
+    const Gdiplus::INT length = TextLength(m_TextInfo);
     Gdiplus::RectF bounds;
-    measuring.MeasureString(m_TextInfo.text, -1, font.get(), Gdiplus::PointF(0, 0), &format,
+    measuring.MeasureString(m_TextInfo.text, length, font.get(), Gdiplus::PointF(0, 0), &format,
                             &bounds);
-    m_rcText = CRect(static_cast<int>(bounds.X), static_cast<int>(bounds.Y),
-                     static_cast<int>(bounds.X + bounds.Width),
-                     static_cast<int>(bounds.Y + bounds.Height));
+    m_rcText = CRect(tessarine::Truncate(bounds.X), tessarine::Truncate(bounds.Y),
+                     tessarine::Truncate(bounds.X + bounds.Width),
+                     tessarine::Truncate(bounds.Y + bounds.Height));
 
-    m_Texture.AllocateBitmap(static_cast<unsigned>(bounds.Width),
-                             static_cast<unsigned>(bounds.Height), Gdiplus::PixelFormat32bppARGB);
+    m_Texture.AllocateBitmap(PixelSide(bounds.Width), PixelSide(bounds.Height),
+                             Gdiplus::PixelFormat32bppARGB);
     Gdiplus::Graphics graphics(m_Texture.GetRenderBitmap());
     if (m_Texture.GetRenderBitmap() == nullptr || graphics.GetLastStatus() != Gdiplus::Ok) {
         return;
@@ -80,10 +90,10 @@ void STextObject::SetGdiplusTextFormat(tagCxTextInfo& info, CDC& dc) {
     }
     graphics.SetTextRenderingHint(Gdiplus::TextRenderingHintAntiAlias);
     const Gdiplus::SolidBrush textBrush(OpaqueColor(m_TextInfo.fcolor));
-    graphics.DrawString(m_TextInfo.text, -1, font.get(), box, &format, &textBrush);
+    graphics.DrawString(m_TextInfo.text, length, font.get(), box, &format, &textBrush);
 
-    m_rcBoundingBox.right = m_rcBoundingBox.left + static_cast<int>(bounds.Width * m_fTextScaleX);
-    m_rcBoundingBox.bottom = m_rcBoundingBox.top + static_cast<int>(bounds.Height * m_fTextScaleY);
+    m_rcBoundingBox.right = ScaledEnd(m_rcBoundingBox.left, bounds.Width, m_fTextScaleX);
+    m_rcBoundingBox.bottom = ScaledEnd(m_rcBoundingBox.top, bounds.Height, m_fTextScaleY);
     ApplyShadowData(m_iShadowOffsetX, m_iShadowOffsetY, m_iShadowAlpha, m_iShadowSmooth,
                     m_dwShadowColor);
     ForceUpdateRenderRect();
@@ -100,7 +110,8 @@ void STextObject::AutoAdjustTextScale() {
     const Gdiplus::StringFormat format(0, 0);
     Gdiplus::Graphics measuring(dc.Get().GetSafeHdc());
     Gdiplus::RectF bounds;
-    measuring.MeasureString(original.text, -1, &font, Gdiplus::PointF(0, 0), &format, &bounds);
+    measuring.MeasureString(original.text, TextLength(original), &font, Gdiplus::PointF(0, 0),
+                            &format, &bounds);
 
     const float share = bounds.Height / static_cast<float>(m_pSceneGraph->GetSceneGraphHeight());
     if (!(share < kSmallestLineShare)) {
@@ -110,7 +121,7 @@ void STextObject::AutoAdjustTextScale() {
     m_fTextScaleX = scale;
     m_fTextScaleY = scale;
     m_rcBoundingBox.right =
-        m_rcBoundingBox.left + static_cast<int>(static_cast<float>(m_rcText.Width()) * scale);
+        ScaledEnd(m_rcBoundingBox.left, static_cast<float>(m_rcText.Width()), scale);
     m_rcBoundingBox.bottom =
-        m_rcBoundingBox.top + static_cast<int>(static_cast<float>(m_rcText.Height()) * scale);
+        ScaledEnd(m_rcBoundingBox.top, static_cast<float>(m_rcText.Height()), scale);
 }

@@ -1,5 +1,6 @@
 #include <tessarine/page/scene/text_object.h>
 #include <tessarine/platform/graphics/graphics_path.h>
+#include <tessarine/platform/system/numeric.h>
 
 namespace {
 
@@ -16,8 +17,8 @@ Gdiplus::GraphicsPath* STextObject::CreateRoundRectPath(CPoint topLeft, CPoint b
                                                         int percent) {
     CRect box(topLeft, bottomRight);
     box.NormalizeRect();
-    const int aw = static_cast<int>(box.Width() * percent / kPercent);
-    const int ah = static_cast<int>(box.Height() * percent / kPercent);
+    const int aw = tessarine::Truncate(box.Width() * percent / kPercent);
+    const int ah = tessarine::Truncate(box.Height() * percent / kPercent);
 
     auto* path = new Gdiplus::GraphicsPath(Gdiplus::FillModeAlternate);
     path->AddArc(box.right - aw, box.top, aw, ah, kUpAngle, kQuarterTurn);

@@ -7,6 +7,7 @@
 #include "support/sandbox.h"
 
 #include <array>
+#include <limits>
 #include <string>
 
 namespace tessarine::test {
@@ -141,6 +142,21 @@ TEST_F(CalendarObjectTest, PlacesTheDaysOfTheMonth) {
     }
     EXPECT_FALSE(HasInk(numbered, grid.Cell(0, 1)));
     EXPECT_TRUE(HasInk(numbered, grid.Cell(7, 1)));
+}
+
+TEST_F(CalendarObjectTest, DrawsNoDayOutsideTheMonth) {
+    tagCalendarData data;
+    data.DaysInMonth = std::numeric_limits<int>::max();
+    // Only the last day of so long a month fits, in the first cell.
+    for (const auto& [offset, firstWeek] :
+         {std::pair{std::numeric_limits<int>::min(), "......."},
+          std::pair{std::numeric_limits<int>::max(), "#......"}}) {
+        data.DayOffset = offset;
+        EXPECT_EQ(DayCells(Render(data), 0),
+                  (std::array<std::string, 6>{firstWeek, ".......", ".......", ".......", ".......",
+                                              "......."}))
+            << offset;
+    }
 }
 
 /// `text` drawn as the calendar draws it into `cell` of a transparent bitmap of `size`.

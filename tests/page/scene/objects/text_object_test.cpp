@@ -7,6 +7,8 @@
 #include "pixels.h"
 #include "support/sandbox.h"
 
+#include <algorithm>
+#include <limits>
 #include <string>
 
 namespace tessarine::test {
@@ -187,6 +189,43 @@ TEST_F(TextObjectTest, CutsALongTextAndCopiesWhole) {
     EXPECT_EQ(copy.CheckTextType(), &copy);
     EXPECT_EQ(copy.m_iShadowAlpha, 100);
     EXPECT_EQ(copy.m_iShadowOffsetX, 3);
+}
+
+TEST_F(TextObjectTest, KeepsItsBoxWhenNothingCanBeDrawn) {
+    Render(TextInfo(L"Before"));
+    const CRect before = text.GetBoundingBox();
+    tagCxTextInfo empty = TextInfo(L"");
+    text.SetTextFormat(empty);
+    EXPECT_EQ(text.GetBoundingBox(), before);
+
+    tagCxTextInfo huge = TextInfo(L"Too large to hold");
+    huge.lf.lfHeight = -100000;
+    text.SetTextFormat(huge);
+    EXPECT_EQ(text.GetBoundingBox(), before);
+    Gdiplus::Bitmap canvas(50, 50);
+    Gdiplus::Graphics graphics(&canvas);
+    text.RenderGdiPlus(graphics, CRect(0, 0, 50, 50), true);
+    EXPECT_FALSE(HasInk(canvas, WholeBitmap(canvas)));
+}
+
+TEST_F(TextObjectTest, ReadsFieldsFilledToTheirEnd) {
+    tagCxTextInfo full = TextInfo(L"");
+    std::fill(std::begin(full.text), std::end(full.text), L'x');
+    std::fill(std::begin(full.lf.lfFaceName), std::end(full.lf.lfFaceName), L'A');
+    full.lf.lfHeight = -2;
+    Render(full);
+    const std::wstring all(kMaxTextInfoChars, L'x');
+    const CString face(std::wstring(LF_FACESIZE, L'A').c_str());
+    const Gdiplus::RectF expected =
+        Measure(all.c_str(), Gdiplus::Font(face.GetString(), 2, Gdiplus::FontStyleRegular),
+                Format(Gdiplus::StringAlignmentCenter));
+    EXPECT_EQ(text.GetBoundingBox().Width(), static_cast<int>(expected.Width));
+}
+
+TEST_F(TextObjectTest, StopsAnOverlargeScaleAtTheEndOfTheRange) {
+    text.m_fTextScaleX = 1e30f;
+    Render(TextInfo(L"Stretched"));
+    EXPECT_EQ(text.GetBoundingBox().right, std::numeric_limits<int>::max());
 }
 
 TEST_F(TextObjectTest, GrowsOnAPageMuchHigherThanALine) {
