@@ -10,14 +10,16 @@ namespace {
 
 constexpr int kPasteStep = 20;
 
+// A clipboard object may point to a page that has gone since, so its own page is not asked.
 void MoveBy(SSceneObject& object, int step) {
     object.m_rcBoundingBox.OffsetRect(step, step);
-    if (object.m_pSceneGraph) {
-        object.m_dRenderZoom = static_cast<float>(object.m_pSceneGraph->GetZoomRatio());
-        object.UpdateRenderRectByBoundingBox();
-    } else {
-        object.ForceUpdateRenderRect();
-    }
+    object.ForceUpdateRenderRect();
+}
+
+void MoveOnPage(SSceneObject& object, const SceneGraph& page, int step) {
+    object.m_rcBoundingBox.OffsetRect(step, step);
+    object.m_dRenderZoom = static_cast<float>(page.GetZoomRatio());
+    object.UpdateRenderRectByBoundingBox();
 }
 
 }  // namespace
@@ -67,7 +69,7 @@ SSceneObject* SceneGraph::PasteSceneObject(SSceneObject* source) {
     }
     clone->ReassignUniqueId();
     SelectSceneObject(clone);
-    MoveBy(*clone, kPasteStep);
+    MoveOnPage(*clone, *this, kPasteStep);
     MoveBy(*source, kPasteStep);
     return clone;
 }
