@@ -121,6 +121,11 @@ private:
     void ReleaseRenderBitmap();
     void DropCache();
     void MakeCachedBitmap(Gdiplus::Graphics* graphics);
+    /// The photo's cache from the working bitmap, or, when `file` is given, from that file at its
+    /// full resolution turned by `angle`; a file that no longer decodes gives way to the working
+    /// bitmap.
+    bool RebuildPhotoCache(Gdiplus::Graphics* graphics, const CRect& photoRect,
+                           const CRect& frameRect, const CString* file, int angle);
 
     CString m_strFilePath;
     Gdiplus::Bitmap* m_pRenderBitmap = nullptr;
@@ -135,7 +140,7 @@ private:
     bool m_bRenderCached = false;
     bool m_bLinked = false;
     bool m_bEdited = false;
-    // A cache built from the reopened file for a print is not the one the screen wants, nor the
-    // other way round, even at the same size.
+    // Whether the cache was built for a print that reopens the file: such a cache is not the one
+    // the screen wants, nor the other way round, even at the same size.
     bool m_bCacheFromFile = false;
 };
