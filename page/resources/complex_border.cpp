@@ -1,3 +1,4 @@
+#include <tessarine/page/imaging/texture_object.h>
 #include <tessarine/page/resources/border.h>
 #include <tessarine/platform/graphics/bitmap.h>
 
@@ -69,6 +70,17 @@ int SComplexBorder::GetBoarderImageWidth() const {
 
 int SComplexBorder::GetBoarderImageHeight() const {
     return m_pFrameBitmap ? static_cast<int>(m_pFrameBitmap->GetHeight()) : 0;
+}
+
+// A mask that does not decode hides nothing, rather than all of the photo.
+void SComplexBorder::ApplyTo(TextureObject& texture) {
+    UpdateResourceW();
+    if (m_pMaskBitmap && m_pMaskBitmap->GetWidth() > 0 && m_pMaskBitmap->GetHeight() > 0) {
+        texture.SetAlphaFromBitmap(*m_pMaskBitmap);
+    }
+    if (GetBoarderImageWidth() > 0 && GetBoarderImageHeight() > 0) {
+        texture.AddOverlyImage(*m_pFrameBitmap);
+    }
 }
 
 bool SComplexBorder::LoadFrameParameters(const wchar_t* frmPath) {

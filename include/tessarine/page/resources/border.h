@@ -98,6 +98,11 @@ public:
     int GetBoarderImageWidth() const override;
     int GetBoarderImageHeight() const override;
 
+    /// What applying the frame does to a photo's texture: its display cache first takes its alpha
+    /// from the mask, where one decodes, then the frame image is laid over it. The photo's
+    /// `Apply` hands its texture here.
+    void ApplyTo(TextureObject& texture);
+
     /// False when there is no margin file or it did not load.
     bool LoadFrameParameters(const wchar_t* frmPath);
     void LoadMaskImage();

@@ -1,3 +1,4 @@
+#include <tessarine/page/imaging/texture_object.h>
 #include <tessarine/page/resources/border.h>
 #include <tessarine/platform/graphics/bitmap.h>
 #include <tessarine/platform/graphics/graphics.h>
@@ -142,6 +143,56 @@ TEST_F(BorderTest, MissingImagesLeaveEmptyBitmapsThatAreNotTriedAgain) {
     SComplexBorder unmasked(L"plain", Path("app/frame/broken.png"), L"", L"");
     unmasked.UpdateResourceW();
     EXPECT_TRUE(unmasked.IsMaskEmpty());
+}
+
+// A 24 by 24 display cache of a green picture, inside the cache's 1-pixel smoothing margin.
+void CacheGreenPicture(TextureObject& texture) {
+    auto* picture = new Gdiplus::Bitmap(40, 40);
+    Gdiplus::Graphics(picture).Clear(Gdiplus::Color(255, 0, 255, 0));
+    texture.SetRenderBitmap(picture);
+    Gdiplus::Bitmap screen(1, 1);
+    Gdiplus::Graphics graphics(&screen);
+    texture.RefreshCache(&graphics, CRect(0, 0, 24, 24));
+    ASSERT_NE(texture.GetThumbnail(), nullptr);
+    ASSERT_EQ(texture.GetThumbnail()->GetWidth(), 24U);
+}
+
+DWORD CachePixel(const TextureObject& texture, int x, int y) {
+    Gdiplus::Color pixel;
+    texture.GetThumbnail()->GetPixel(x, y, &pixel);
+    return pixel.GetValue();
+}
+
+TEST_F(BorderTest, ApplyingMasksThePictureThenLaysTheFrameOverIt) {
+    // Mask: left half black, right half white. Frame: top rows opaque blue, the rest clear.
+    WriteImage(
+        Path("app/frame/f.jpg"), 20, 20,
+        [](int x, int) {
+            return x < 10 ? Gdiplus::Color(255, 0, 0, 0) : Gdiplus::Color(255, 255, 255, 255);
+        },
+        L"image/jpeg");
+    WriteImage(Path("app/frame/f.png"), 20, 20, [](int, int y) {
+        return y < 6 ? Gdiplus::Color(255, 0, 0, 255) : Gdiplus::Color(0, 0, 0, 0);
+    });
+
+    SComplexBorder frame(L"f", Path("app/frame/f.png"), Path("app/frame/f.jpg"), L"");
+    TextureObject texture;
+    CacheGreenPicture(texture);
+    frame.ApplyTo(texture);
+
+    EXPECT_TRUE(texture.HasMask());
+    EXPECT_EQ(CachePixel(texture, 3, 2), 0xFF0000FFU);    // the frame hides the masked picture
+    EXPECT_EQ(CachePixel(texture, 20, 18), 0xFF00FF00U);  // white in the mask shows the picture
+    EXPECT_EQ(CachePixel(texture, 3, 18) >> 24, 0U);      // black in the mask hides it
+    EXPECT_EQ(CachePixel(texture, 0, 18), 0xFF00FF00U);   // the margin is left alone
+
+    SComplexBorder unmasked(L"g", Path("app/frame/f.png"), L"", L"");
+    TextureObject plain;
+    CacheGreenPicture(plain);
+    unmasked.ApplyTo(plain);
+    EXPECT_FALSE(plain.HasMask());
+    EXPECT_EQ(CachePixel(plain, 3, 2), 0xFF0000FFU);
+    EXPECT_EQ(CachePixel(plain, 3, 18), 0xFF00FF00U);
 }
 
 }  // namespace
