@@ -37,7 +37,8 @@ public:
     bool ReadJpegSections(std::FILE* file);
     /// `data` is an APP1 section after its length; true when it is a sound EXIF block.
     bool ParseExifBlock(const BYTE* data, unsigned int length);
-    /// Walks the directory at `offset` from the start of the block's TIFF header.
+    /// Walks the directory at `offset` from the start of the TIFF header of the block being
+    /// parsed, and the directories it links; false outside `ParseExifBlock`.
     bool ParseExifDirectory(unsigned int offset);
 
     static WORD Get16BigEndian(const BYTE* bytes);

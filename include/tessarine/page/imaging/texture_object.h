@@ -78,8 +78,11 @@ public:
     void ForceUpdate();
     /// Rebuilds the cache for `rect`'s size when that changed; true when it rebuilt.
     bool RefreshCache(Gdiplus::Graphics* graphics, const CRect& rect);
-    /// Rebuilds a photo's cache for `frameRect`'s size, with the picture at `photoRect`. Printing
-    /// and export renders reload the full-resolution file when the preference asks for it.
+    /// Rebuilds a photo's cache for `frameRect`'s size, with the picture at `photoRect`, plus the
+    /// smoothing margin on every side. Printing and export renders reload the full-resolution
+    /// file, turned by the photo's quarter turns, when the preference asks for it, unless an
+    /// effect has changed the pixels or the file no longer decodes; the working bitmap is drawn
+    /// then. True when it rebuilt.
     bool RefreshPhotoCache(SPhotoObject* photo, Gdiplus::Graphics* graphics, const CRect& photoRect,
                            const CRect& frameRect);
     void Draw(Gdiplus::Graphics& graphics, const CRect& rect, bool noRefresh);
