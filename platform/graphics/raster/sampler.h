@@ -6,6 +6,10 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace tessarine::raster {
 
 /// Reads a source through a filter at any point, in premultiplied form. Points are in source
@@ -87,11 +91,18 @@ private:
         float rowWeights[kTaps];
         Weights(across, columnWeights);
         Weights(down, rowWeights);
+        Premultiplied sum{};
+#if defined(__SSE2__)
+        if (kOpaque && column >= m_pixels.left && column + kTaps <= m_pixels.right) {
+            sum = OpaqueInside(column, line, columnWeights, rowWeights);
+            sum[kAlpha] = kChannelMax;
+            return sum;
+        }
+#endif
         int columns[kTaps];
         for (int i = 0; i < kTaps; ++i) {
             columns[i] = Column(column + i);
         }
-        Premultiplied sum{};
         for (int j = 0; j < kTaps; ++j) {
             const RGBQUAD* row = Row(Line(line + j));
             Premultiplied along{};
@@ -106,6 +117,45 @@ private:
         }
         return sum;
     }
+
+#if defined(__SSE2__)
+    static constexpr float kFixedOne = 1 << 14;
+
+    /// Opaque pixels side by side, summed along each row in 16-bit fixed point: one multiply-add
+    /// weighs a channel of two pixels at once.
+    template <int kTaps>
+    Premultiplied OpaqueInside(int column, int line, const float (&columnWeights)[kTaps],
+                               const float (&rowWeights)[kTaps]) const {
+        Channels spread{};
+        for (int i = 0; i < kTaps; ++i) {
+            spread[i] = columnWeights[i] * kFixedOne;
+        }
+        const __m128i fixed = _mm_cvtps_epi32(__m128(spread));
+        const __m128i packed = _mm_packs_epi32(fixed, fixed);
+        const __m128i firstPair = _mm_shuffle_epi32(packed, 0x00);
+        const __m128i secondPair = _mm_shuffle_epi32(packed, 0x55);
+        const __m128i zero = _mm_setzero_si128();
+        Channels sum{};
+        for (int j = 0; j < kTaps; ++j) {
+            const RGBQUAD* row = Row(Line(line + j)) + column;
+            const __m128i pixels = kTaps == 4
+                                       ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(row))
+                                       : _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row));
+            // Channels of neighbours side by side: b0 b1 g0 g1 r0 r1 a0 a1.
+            const __m128i low = _mm_unpacklo_epi8(pixels, zero);
+            __m128i along =
+                _mm_madd_epi16(_mm_unpacklo_epi16(low, _mm_srli_si128(low, 8)), firstPair);
+            if constexpr (kTaps == 4) {
+                const __m128i high = _mm_unpackhi_epi8(pixels, zero);
+                along = _mm_add_epi32(
+                    along,
+                    _mm_madd_epi16(_mm_unpacklo_epi16(high, _mm_srli_si128(high, 8)), secondPair));
+            }
+            sum += Channels(_mm_cvtepi32_ps(along)) * rowWeights[j];
+        }
+        return sum * (1 / kFixedOne);
+    }
+#endif
 
     // Values, not references, so that writing pixels does not make the compiler read them again.
     const RGBQUAD* m_source;
