@@ -114,7 +114,8 @@ void STextObject::AutoAdjustTextScale() {
                             &format, &bounds);
 
     const float share = bounds.Height / static_cast<float>(m_pSceneGraph->GetSceneGraphHeight());
-    if (!(share < kSmallestLineShare)) {
+    // A line that measures nothing gives no share to grow from.
+    if (!(share > 0.0f && share < kSmallestLineShare)) {
         return;
     }
     const float scale = kSmallestLineShare / share;

@@ -266,6 +266,21 @@ TEST_F(TextObjectTest, GrowsOnAPageMuchHigherThanALine) {
     }
 }
 
+TEST_F(TextObjectTest, DoesNotGrowFromALineThatMeasuresNothing) {
+    SceneGraph page;
+    page.GetPageObject()->SetSize(800, 4000);
+    CopyToField(Preferences::m_OriginalFont.text, L"");
+    STextObject onPage(&page);
+    CRect box(5, 5, 25, 25);
+    onPage.SetBoundingBox(box);
+    tagCxTextInfo info = TextInfo(L"Stays");
+    onPage.SetTextFormat(info);
+    const CRect before = onPage.GetBoundingBox();
+    onPage.AutoAdjustTextScale();
+    EXPECT_EQ(onPage.GetBoundingBox(), before);
+    EXPECT_FLOAT_EQ(onPage.m_fTextScaleX, 1.0f);
+}
+
 TEST_F(TextObjectTest, RoundRectPathFillsTheBoxButItsCorners) {
     for (const auto& [from, to] :
          {std::pair{CPoint(0, 0), CPoint(100, 50)}, std::pair{CPoint(100, 50), CPoint(0, 0)}}) {
