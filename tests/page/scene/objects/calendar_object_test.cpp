@@ -48,8 +48,6 @@ struct Grid {
 
 class CalendarObjectTest : public Sandbox {
 protected:
-    CalendarObjectTest() { InitTextInfo(&Preferences::m_OriginalFont); }
-
     const Gdiplus::Bitmap& Render(tagCalendarData data) {
         CRect box(30, 40, 50, 60);
         calendar.SetBoundingBox(box);
@@ -68,7 +66,11 @@ protected:
         return rows;
     }
 
-    Grid grid{};
+    /// The font the host's preferences start with, in place before the grid measures it.
+    struct OriginalFont {
+        OriginalFont() { InitTextInfo(&Preferences::m_OriginalFont); }
+    } originalFont;
+    Grid grid;
     SCalendarObject calendar;
 };
 
