@@ -34,6 +34,7 @@ int SceneGraph::IndexOf(const SSceneObject* object) const {
 
 void SceneGraph::Append(SSceneObject* object) {
     object->m_pSceneGraph = this;
+    object->CheckUpdateRenderRect(static_cast<float>(m_dZoomRatio));
     m_PhotoList.push_back(object);
 }
 

@@ -56,5 +56,8 @@ SSceneObject* SSceneObject::CreateSceneObject(SceneGraph* page, const wchar_t* p
         default:
             break;
     }
+    if (object) {
+        object->EnsureRenderRect();
+    }
     return object.release();
 }

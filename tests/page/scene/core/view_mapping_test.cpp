@@ -146,5 +146,19 @@ TEST_F(ViewMappingTest, RubberBandSelectsWhatItTouches) {
     EXPECT_EQ(page.GetSelectedSceneObjCount(), 2);
 }
 
+TEST_F(ViewMappingTest, ObjectsAreMappedIntoTheViewAsTheyArrive) {
+    page.GetPageObject()->SetSize(200, 200);
+    page.CalculateBestFitZoomRatio(CRect(100, 50, 200, 150));
+    const SSceneObject* created = Add(CRect(20, 20, 60, 60));
+    EXPECT_EQ(created->m_rcRender, CRect(110, 60, 130, 80));
+
+    SceneGraph other;
+    CRect rect(40, 40, 80, 80);
+    SSceneObject* source = other.CreateSceneObject(kNoFile, rect, SCENE_OBJECT_SHAPE);
+    ASSERT_EQ(source->m_rcRender, rect);
+    EXPECT_EQ(page.AddExistSceneObject(source)->m_rcRender, CRect(120, 70, 140, 90));
+    EXPECT_EQ(page.PasteSceneObject(source)->m_rcRender, CRect(130, 80, 150, 100));
+}
+
 }  // namespace
 }  // namespace tessarine::test
