@@ -1,5 +1,9 @@
 #include "platform/graphics/text/pango_session.h"
 
+#include <mutex>
+
+#include <fontconfig/fontconfig.h>
+
 namespace tessarine::text {
 namespace {
 
@@ -10,10 +14,17 @@ struct FontOptionsRelease {
 constexpr double kScreenDotsPerInch = 96;
 constexpr const char* kLanguage = "en";
 
+/// Fontconfig loads its configuration on first use and publishes it in a way that race checkers
+/// cannot follow; loaded once here, its order is plain to them.
+void LoadFontconfig() {
+    static std::once_flag once;
+    std::call_once(once, [] { FcInit(); });
+}
+
 class Session {
 public:
     Session()
-        : m_fontMap(pango_cairo_font_map_new()),
+        : m_fontMap((LoadFontconfig(), pango_cairo_font_map_new())),
           m_context(pango_font_map_create_context(m_fontMap.get())) {
         std::unique_ptr<cairo_font_options_t, FontOptionsRelease> options(
             cairo_font_options_create());

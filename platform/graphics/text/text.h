@@ -13,9 +13,10 @@ using cairo_t = struct _cairo;
 // Text layout through Pango. Sizes are in the pixels of cairo's user space. Every thread lays
 // out with a font map of its own, so texts may be laid out on several threads at once.
 //
-// Measurements are rounded up to whole pixels, and a box's width (its height for vertical text)
-// is rounded up to whole pixels before lines wrap in it. So a text drawn into the size that
-// `Measure` gave breaks into the same lines, and never wraps where it was not measured to.
+// Every line keeps a sixth of the em free at both ends, for glyphs that lean or hang past their
+// advance. Measurements are rounded up to whole pixels, and a box's width (its height for vertical
+// text) is rounded up to whole pixels before lines wrap in what is left of it. So a text drawn
+// into the size that `Measure` gave breaks into the same lines, and no glyph passes that size.
 //
 // The functions that cairo does not appear in are exported for the tests and the benchmark.
 
