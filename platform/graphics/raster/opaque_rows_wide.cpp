@@ -4,7 +4,7 @@
 #include <immintrin.h>
 
 // Everything here runs only where the processor has AVX2.
-#pragma GCC target("avx2")
+#define TESSARINE_AVX2 [[gnu::target("avx2")]]
 
 namespace tessarine::raster {
 
@@ -16,18 +16,20 @@ constexpr int kWeightShift = 16;
 constexpr float kFixedScale = 1.0f / kFixedOne;
 constexpr int kLowLanes = 0x20;
 constexpr int kHighLanes = 0x31;
+constexpr int kFloatsPerRegister = 8;
 
 struct Sums {
     __m256i low;
     __m256i high;
 };
 
-Sums NoSums() {
+TESSARINE_AVX2 Sums NoSums() {
     return {_mm256_setzero_si256(), _mm256_setzero_si256()};
 }
 
 // Two rows' channels interleaved in 16 bits, so that one multiply-add weighs both.
-inline void AddPair(Sums& sums, const BYTE* row0, const BYTE* row1, __m256i weightPair) {
+TESSARINE_AVX2 inline void AddPair(Sums& sums, const BYTE* row0, const BYTE* row1,
+                                   __m256i weightPair) {
     const __m256i first =
         _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row0)));
     const __m256i second =
@@ -40,15 +42,15 @@ inline void AddPair(Sums& sums, const BYTE* row0, const BYTE* row1, __m256i weig
 }
 
 // Interleaving works within each half of a register; the two permutes put the values in order.
-inline void Store(const Sums& sums, float* sum) {
+TESSARINE_AVX2 inline void Store(const Sums& sums, float* sum) {
     const __m256 scale = _mm256_set1_ps(kFixedScale);
     const __m256i first = _mm256_permute2x128_si256(sums.low, sums.high, kLowLanes);
     const __m256i second = _mm256_permute2x128_si256(sums.low, sums.high, kHighLanes);
     _mm256_storeu_ps(sum, _mm256_mul_ps(_mm256_cvtepi32_ps(first), scale));
-    _mm256_storeu_ps(sum + 8, _mm256_mul_ps(_mm256_cvtepi32_ps(second), scale));
+    _mm256_storeu_ps(sum + kFloatsPerRegister, _mm256_mul_ps(_mm256_cvtepi32_ps(second), scale));
 }
 
-inline __m256i WeightPair(std::int16_t first, std::int16_t second) {
+TESSARINE_AVX2 inline __m256i WeightPair(std::int16_t first, std::int16_t second) {
     return _mm256_set1_epi32(static_cast<std::uint16_t>(first) |
                              static_cast<std::uint32_t>(static_cast<std::uint16_t>(second))
                                  << kWeightShift);
@@ -56,8 +58,8 @@ inline __m256i WeightPair(std::int16_t first, std::int16_t second) {
 
 }  // namespace
 
-void SumOpaqueRowsWide(const BYTE* const* rows, const std::int16_t* weights, int taps, int count,
-                       float* sum) {
+TESSARINE_AVX2 void SumOpaqueRowsWide(const BYTE* const* rows, const std::int16_t* weights,
+                                      int taps, int count, float* sum) {
     int x = 0;
     for (; x + kBlock <= count; x += kBlock) {
         Sums front = NoSums();
