@@ -23,6 +23,9 @@ namespace {
 constexpr std::size_t kRowCacheBytes = std::size_t{16} << 20;
 constexpr int kMinCachedRows = 2;
 
+// Fixed-point weights lose a little with each row; past this many, the rows are summed in floats.
+constexpr int kMostFixedPointRows = 256;
+
 /// Premultiplied rows of the source's columns [`left`, `left` + `width`), each loaded once while
 /// they fit.
 class RowCache {
@@ -81,7 +84,7 @@ struct Resampler {
     RGBQUAD* out;
 
     void Band(int top, int bottom) const {
-        if (opaque) {
+        if (opaque && rows.MaxCount() <= kMostFixedPointRows) {
             OpaqueRows opaqueRows(source, pixels.left);
             Band(opaqueRows, top, bottom);
         } else {

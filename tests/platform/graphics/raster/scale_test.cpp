@@ -21,13 +21,16 @@ std::vector<int> Reds(const PixelBuffer& picture) {
 struct Shrink {
     Filter filter;
     CSize size;
+    CSize board = {64, 48};
 };
 
 class CheckerboardShrink : public ::testing::TestWithParam<Shrink> {};
 
 TEST_P(CheckerboardShrink, BecomesFlatGrey) {
     const CSize size = GetParam().size;
-    const PixelBuffer scaled = Scale(test::Checkerboard(64, 48), size, GetParam().filter);
+    const CSize board = GetParam().board;
+    const PixelBuffer scaled =
+        Scale(test::Checkerboard(board.cx, board.cy), size, GetParam().filter);
     ASSERT_EQ(scaled.Size(), size);
     for (int y = 0; y < size.cy; ++y) {
         for (int x = 0; x < size.cx; ++x) {
@@ -46,7 +49,9 @@ INSTANTIATE_TEST_SUITE_P(Filters, CheckerboardShrink,
                                            Shrink{Filter::Bicubic, {9, 7}},
                                            Shrink{Filter::Bicubic, {31, 23}},
                                            Shrink{Filter::Bilinear, {16, 12}},
-                                           Shrink{Filter::Bilinear, {9, 7}}));
+                                           Shrink{Filter::Bilinear, {9, 7}},
+                                           // Far more rows to an output row than the rest.
+                                           Shrink{Filter::Bicubic, {3, 3}, {12, 1500}}));
 
 TEST(Scale, KnownValuesOfEachFilter) {
     const PixelBuffer steps = test::Picture(4, 1, [](int x, int) {
