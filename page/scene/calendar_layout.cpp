@@ -14,16 +14,11 @@
 
 namespace {
 
-constexpr BYTE kOpaque = 255;
 constexpr wchar_t kWidestDay[] = L"30";
 constexpr int kGridColumns = 8;
 constexpr int kGridRows = 7;
 constexpr int kWeekRows = 6;
 constexpr int kDaysInWeek = 7;
-
-Gdiplus::Color OpaqueColor(COLORREF color) {
-    return {kOpaque, GetRValue(color), GetGValue(color), GetBValue(color)};
-}
 
 LOGFONTW CalendarLogFont(const tagCalendarData& data) {
     LOGFONTW logfont = Preferences::m_OriginalFont.lf;

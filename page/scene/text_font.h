@@ -22,6 +22,12 @@ private:
 /// bold when asked.
 std::unique_ptr<Gdiplus::Font> MakeDrawingFont(HDC dc, const LOGFONTW& logfont, bool bold);
 
+/// Texts, their boxes and calendars are drawn opaque, whatever their record says of alpha.
+inline Gdiplus::Color OpaqueColor(COLORREF color) {
+    constexpr BYTE kOpaque = 255;
+    return {kOpaque, GetRValue(color), GetGValue(color), GetBValue(color)};
+}
+
 /// The alignment of a text's `align` or a calendar's `AlignType`: 0 near, 1 centre, 2 far, and
 /// near for any other value.
 Gdiplus::StringAlignment TextAlignment(int align);

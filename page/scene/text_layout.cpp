@@ -17,13 +17,8 @@ namespace {
 constexpr int kPointsPerInch = 72;
 constexpr Gdiplus::INT kVerticalTextFlags =
     Gdiplus::StringFormatFlagsDirectionRightToLeft | Gdiplus::StringFormatFlagsDirectionVertical;
-constexpr BYTE kOpaque = 255;
 constexpr int kRadiusToDiameter = 2;
 constexpr float kSmallestLineShare = 0.05f;
-
-Gdiplus::Color OpaqueColor(COLORREF color) {
-    return {kOpaque, GetRValue(color), GetGValue(color), GetBValue(color)};
-}
 
 /// The length of the record's text, which a record filled to its last character does not end.
 Gdiplus::INT TextLength(const tagCxTextInfo& info) {
