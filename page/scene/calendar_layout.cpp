@@ -28,6 +28,40 @@ LOGFONTW CalendarLogFont(const tagCalendarData& data) {
     return logfont;
 }
 
+/// The cell and the whole of a month as rendered: cells twice as wide as the widest day number
+/// and a third higher; the title and the weekday row add a line each, the week numbers a number.
+struct MonthGrid {
+    int cellWidth;
+    int cellHeight;
+    int width;
+    int height;
+};
+
+MonthGrid MeasureGrid(CDC& dc, const Gdiplus::Font& font, const Gdiplus::StringFormat& format,
+                      const tagCalendarData& data) {
+    Gdiplus::RectF measured;
+    Gdiplus::Graphics measuring(dc.GetSafeHdc());
+    measuring.MeasureString(kWidestDay, -1, &font, Gdiplus::PointF(0, 0), &format, &measured);
+    const float w = measured.Width;
+    const float h = measured.Height;
+
+    MonthGrid grid{};
+    grid.cellWidth = tessarine::Truncate(2 * w);
+    grid.cellHeight = tessarine::Truncate(h / 3 + h);
+    grid.width = tessarine::Saturate(std::int64_t{kGridColumns} * grid.cellWidth);
+    grid.height = tessarine::Saturate(std::int64_t{kGridRows} * grid.cellHeight);
+    if (data.ShowYear || data.ShowMonth) {
+        grid.height = tessarine::Truncate(static_cast<float>(grid.height) + h);
+    }
+    if (data.ShowWeekHeader) {
+        grid.height = tessarine::Truncate(static_cast<float>(grid.height) + h);
+    }
+    if (data.ShowWeekNumber) {
+        grid.width = tessarine::Truncate(static_cast<float>(grid.width) + w);
+    }
+    return grid;
+}
+
 /// The cells of one rendering and what they are drawn with.
 class MonthPainter {
 public:
@@ -115,35 +149,16 @@ void DrawMonth(MonthPainter& painter, const tagCalendarData& data, int width) {
 void SCalendarObject::SetCalendar(tagCalendarData& data) {
     m_CalendarData = data;
     ViewDC dc;
-    const LOGFONTW logfont = CalendarLogFont(m_CalendarData);
-    const std::unique_ptr<Gdiplus::Font> font =
-        MakeDrawingFont(dc.Get().GetSafeHdc(), logfont, m_CalendarData.Bold);
+    const std::unique_ptr<Gdiplus::Font> font = MakeDrawingFont(
+        dc.Get().GetSafeHdc(), CalendarLogFont(m_CalendarData), m_CalendarData.Bold);
     Gdiplus::StringFormat format(0, 0);
     format.SetAlignment(TextAlignment(m_CalendarData.AlignType));
+    const MonthGrid grid = MeasureGrid(dc.Get(), *font, format, m_CalendarData);
+    m_rcCalendar = CRect(0, 0, grid.width, grid.height);
 
-    Gdiplus::RectF measured;
-    Gdiplus::Graphics measuring(dc.Get().GetSafeHdc());
-    measuring.MeasureString(kWidestDay, -1, font.get(), Gdiplus::PointF(0, 0), &format, &measured);
-    const float w = measured.Width;
-    const float h = measured.Height;
-    const int cellWidth = tessarine::Truncate(2 * w);
-    const int cellHeight = tessarine::Truncate(h / 3 + h);
-
-    int width = tessarine::Saturate(std::int64_t{kGridColumns} * cellWidth);
-    int height = tessarine::Saturate(std::int64_t{kGridRows} * cellHeight);
-    if (m_CalendarData.ShowYear || m_CalendarData.ShowMonth) {
-        height = tessarine::Truncate(static_cast<float>(height) + h);
-    }
-    if (m_CalendarData.ShowWeekHeader) {
-        height = tessarine::Truncate(static_cast<float>(height) + h);
-    }
-    if (m_CalendarData.ShowWeekNumber) {
-        width = tessarine::Truncate(static_cast<float>(width) + w);
-    }
-    m_rcCalendar = CRect(0, 0, width, height);
-
-    m_Texture.AllocateBitmap(PixelSide(static_cast<float>(width)),
-                             PixelSide(static_cast<float>(height)), Gdiplus::PixelFormat32bppARGB);
+    m_Texture.AllocateBitmap(PixelSide(static_cast<float>(grid.width)),
+                             PixelSide(static_cast<float>(grid.height)),
+                             Gdiplus::PixelFormat32bppARGB);
     if (m_Texture.GetRenderBitmap() == nullptr) {
         return;
     }
@@ -153,16 +168,16 @@ void SCalendarObject::SetCalendar(tagCalendarData& data) {
             return;
         }
         graphics.SetTextRenderingHint(Gdiplus::TextRenderingHintAntiAlias);
-        DrawBackground(graphics, m_CalendarData, width, height);
+        DrawBackground(graphics, m_CalendarData, grid.width, grid.height);
         MonthPainter painter(graphics, *font, format, m_CalendarData.FontColor,
-                             static_cast<Gdiplus::REAL>(cellWidth),
-                             static_cast<Gdiplus::REAL>(cellHeight));
-        DrawMonth(painter, m_CalendarData, width);
+                             static_cast<Gdiplus::REAL>(grid.cellWidth),
+                             static_cast<Gdiplus::REAL>(grid.cellHeight));
+        DrawMonth(painter, m_CalendarData, grid.width);
     }
     m_rcBoundingBox.right =
-        ScaledEnd(m_rcBoundingBox.left, static_cast<float>(width), m_fCalendarScaleX);
+        ScaledEnd(m_rcBoundingBox.left, static_cast<float>(grid.width), m_fCalendarScaleX);
     m_rcBoundingBox.bottom =
-        ScaledEnd(m_rcBoundingBox.top, static_cast<float>(height), m_fCalendarScaleY);
+        ScaledEnd(m_rcBoundingBox.top, static_cast<float>(grid.height), m_fCalendarScaleY);
     ForceUpdateRenderRect();
     m_Texture.ForceUpdate();
 }
