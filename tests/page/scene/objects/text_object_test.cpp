@@ -81,6 +81,28 @@ TEST_F(TextObjectTest, IsSizedByWhatItsFontMeasures) {
     }
 }
 
+TEST_F(TextObjectTest, TakesTheWholeEmSizeOfItsLogicalFontAsPoints) {
+    tagCxTextInfo info = TextInfo(L"Cell height");
+    info.lf.lfHeight = 41;
+    info.lf.lfItalic = 1;
+    info.lf.lfUnderline = 1;
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    const Gdiplus::Font deviceFont(dc.GetSafeHdc(), &info.lf);
+    const float em = deviceFont.GetSize();
+    ASSERT_NE(em, static_cast<float>(static_cast<int>(em)));
+    EXPECT_EQ(deviceFont.GetStyle(), Gdiplus::FontStyleItalic | Gdiplus::FontStyleUnderline);
+
+    Render(info);
+    const Gdiplus::RectF expected = Measure(
+        info.text,
+        Gdiplus::Font(L"Tahoma", static_cast<float>(static_cast<int>(em)),
+                      Gdiplus::FontStyleItalic | Gdiplus::FontStyleUnderline, Gdiplus::UnitPoint),
+        Format(Gdiplus::StringAlignmentCenter));
+    EXPECT_EQ(text.GetBoundingBox(), CRect(10, 20, 10 + static_cast<int>(expected.Width),
+                                           20 + static_cast<int>(expected.Height)));
+}
+
 TEST_F(TextObjectTest, StoresTheFontSizeInPoints) {
     CDC dc;
     dc.CreateCompatibleDC(nullptr);
