@@ -49,6 +49,28 @@ int ScaledLength(double length, double scale) {
                     static_cast<int>(std::min(std::ceil(length * scale), double(kMaxBitmapSide))));
 }
 
+/// The cells of a grid that cover a visible run. The grid divides the whole part, whatever the
+/// run, so that drawings clipped differently scale the same pixels alike and leave no seams.
+struct GridSpan {
+    GridSpan(double partStart, double partLength, int partCells, double visibleStart,
+             double visibleLength) {
+        const double cell = partLength / partCells;
+        const double first =
+            std::clamp(std::floor((visibleStart - partStart) / cell), 0.0, double(partCells));
+        const double last = std::clamp(std::ceil((visibleStart + visibleLength - partStart) / cell),
+                                       first + 1, double(partCells));
+        // The part's own edges exactly, so that no pixel beyond them is read.
+        start = first == 0 ? partStart : partStart + first * cell;
+        const double end = last == partCells ? partStart + partLength : partStart + last * cell;
+        length = end - start;
+        cells = static_cast<int>(last - first);
+    }
+
+    double start;
+    double length;
+    int cells;
+};
+
 }  // namespace
 
 SampledSource PrepareSource(const PixelBuffer& source, const Area& part,
@@ -62,22 +84,29 @@ SampledSource PrepareSource(const PixelBuffer& source, const Area& part,
     }
     const double shrinkX = std::min(scaleX, 1.0);
     const double shrinkY = std::min(scaleY, 1.0);
-    const double reach = (KernelRadius(filter) + 1) / std::min(shrinkX, shrinkY);
+    // A target pixel reads scaled pixels a filter's reach away, and they read the source as far
+    // again, in scaled pixels.
+    const double reach = (2 * KernelRadius(filter) + 1) / std::min(shrinkX, shrinkY);
     const Area visible = VisiblePart(part, work, targetToSource, reach);
     if (!IsUsable(visible)) {
         return direct;
     }
-    const CSize size(ScaledLength(visible.width, shrinkX), ScaledLength(visible.height, shrinkY));
-    PixelBuffer scaled = Scale(source, visible, size, filter);
+    const GridSpan columns(part.x, part.width, ScaledLength(part.width, shrinkX), visible.x,
+                           visible.width);
+    const GridSpan rows(part.y, part.height, ScaledLength(part.height, shrinkY), visible.y,
+                        visible.height);
+    const Area shown{columns.start, rows.start, columns.length, rows.length};
+    const CSize size(columns.cells, rows.cells);
+    PixelBuffer scaled = Scale(source, shown, size, filter);
     if (scaled.IsEmpty()) {
         return direct;
     }
-    const Affine sourceToScaled{size.cx / visible.width,
+    const Affine sourceToScaled{size.cx / shown.width,
                                 0,
                                 0,
-                                size.cy / visible.height,
-                                -visible.x * size.cx / visible.width,
-                                -visible.y * size.cy / visible.height};
+                                size.cy / shown.height,
+                                -shown.x * size.cx / shown.width,
+                                -shown.y * size.cy / shown.height};
     const CRect bounds = scaled.Bounds();
     return {std::move(scaled), bounds, Then(targetToSource, sourceToScaled)};
 }

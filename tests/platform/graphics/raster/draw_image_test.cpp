@@ -147,6 +147,35 @@ TEST(DrawImage, EdgesOfThePartRepeatNotItsNeighbours) {
     }
 }
 
+TEST(DrawImage, AClipChangesNothingInsideIt) {
+    // Shrinking samples a scaled copy of what the clip shows; it must match the whole drawing.
+    const PixelBuffer noise = test::Noise(300, 200);
+    const double angle = 20 * std::numbers::pi / 180;
+    const double scale = 0.3;
+    const Affine tilt{scale * std::cos(angle),
+                      scale * std::sin(angle),
+                      -scale * std::sin(angle),
+                      scale * std::cos(angle),
+                      30,
+                      5};
+    const CRect window(40, 30, 55, 41);
+    for (const Filter filter : {Filter::Bilinear, Filter::Bicubic}) {
+        PixelBuffer whole = PixelBuffer::Create(110, 100);
+        DrawImage(whole, All(whole), noise, Whole(noise), tilt, With(filter));
+        PixelBuffer clipped = PixelBuffer::Create(110, 100);
+        DrawImage(clipped, {window, {}}, noise, Whole(noise), tilt, With(filter));
+        for (int y = 0; y < 100; ++y) {
+            for (int x = 0; x < 110; ++x) {
+                const RGBQUAD expected = window.PtInRect({x, y}) ? At(whole, x, y) : RGBQUAD{};
+                const RGBQUAD pixel = At(clipped, x, y);
+                ASSERT_NEAR(pixel.rgbRed, expected.rgbRed, 1) << x << "," << y;
+                ASSERT_NEAR(pixel.rgbBlue, expected.rgbBlue, 1) << x << "," << y;
+                ASSERT_EQ(pixel.rgbReserved, expected.rgbReserved) << x << "," << y;
+            }
+        }
+    }
+}
+
 TEST(DrawImage, ClipCoverageScalesTheDrawing) {
     const PixelBuffer white = test::Filled(6, 6, test::kWhite);
     const std::vector<BYTE> coverage = {0, 51, 102, 153, 204, 255};  // a 3 x 2 clip
