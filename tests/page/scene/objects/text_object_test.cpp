@@ -173,6 +173,22 @@ TEST_F(TextObjectTest, AlignsItsLines) {
     }
 }
 
+TEST_F(TextObjectTest, RunsVerticalLinesDownwardsFromTheRight) {
+    tagCxTextInfo info = TextInfo(L"i\nlonger line");
+    info.b_vertical = true;
+    info.align = 0;
+    Render(info);
+    const int width = static_cast<int>(Image().GetWidth());
+    const int height = static_cast<int>(Image().GetHeight());
+    const CRect first = InkBounds(Image(), CRect(width / 2, 0, width, height));
+    const CRect second = InkBounds(Image(), CRect(0, 0, width / 2, height));
+    ASSERT_FALSE(first.IsRectEmpty());
+    ASSERT_FALSE(second.IsRectEmpty());
+    EXPECT_LT(first.bottom, height / 4);
+    EXPECT_LT(second.top, height / 4);
+    EXPECT_GT(second.bottom, 3 * height / 4);
+}
+
 TEST_F(TextObjectTest, KeepsItsScalesAcrossRenderings) {
     Render(TextInfo(L"Scaled"));
     const int naturalWidth = text.m_rcText.Width();
