@@ -8,7 +8,8 @@
 #include <string>
 #include <string_view>
 
-using cairo_t = struct _cairo;
+// As cairo declares it, so that this header needs none of cairo's.
+using cairo_t = struct _cairo;  // NOLINT(bugprone-reserved-identifier)
 
 // Text layout through Pango. Sizes are in the pixels of cairo's user space. Every thread lays
 // out with a font map of its own, so texts may be laid out on several threads at once.
@@ -105,7 +106,7 @@ TESSARINE_API HFONT SystemFixedFont();
 }  // namespace tessarine::text
 
 /// What a font handle points to.
-struct HFONT__ {
+struct HFONT__ {  // NOLINT(bugprone-reserved-identifier)
     LOGFONTW logFont;
 };
 

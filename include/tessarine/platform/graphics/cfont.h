@@ -5,7 +5,8 @@
 
 // The font of a device context, held by a handle.
 
-struct HFONT__;
+// Handles are pointers to types of these names, as the device-context interface has them.
+struct HFONT__;  // NOLINT(bugprone-reserved-identifier)
 using HFONT = HFONT__*;
 
 class CDC;

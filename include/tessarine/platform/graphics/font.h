@@ -9,7 +9,7 @@
 // The fonts and string formats of the drawing interface. A face that the machine lacks falls back
 // to one that has the characters, Chinese included; the screen has 96 dots per inch.
 
-struct HDC__;
+struct HDC__;  // NOLINT(bugprone-reserved-identifier): the handle type of device contexts
 using HDC = HDC__*;
 
 namespace Gdiplus {

@@ -5,6 +5,7 @@
 // Fontconfig keeps part of its parsed configuration in a form that the leak checker cannot follow,
 // and frees it only when the whole library is ended, which no user of it may safely do while
 // cairo holds its fonts.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the leak checker asks for this name
 TESSARINE_SANITIZER_HOOK __lsan_default_suppressions() {
     return "leak:libfontconfig.so\n";
 }
@@ -12,6 +13,7 @@ TESSARINE_SANITIZER_HOOK __lsan_default_suppressions() {
 // GLib, HarfBuzz and fontconfig reuse memory and publish their caches through atomic operations
 // of their own, and the face locks that Pango and fontconfig share look misused when a thread's
 // font map ends; the race checker sees none of their order, as they are not built for it.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the race checker asks for this name
 TESSARINE_SANITIZER_HOOK __tsan_default_suppressions() {
     return "called_from_lib:libglib-2.0.so\n"
            "called_from_lib:libharfbuzz.so\n"
