@@ -11,7 +11,9 @@ namespace {
 // Liberation Sans: 2048 units to the em, capitals 1409 high, lines 1854 + 434 apart.
 constexpr double kUnitsPerEm = 2048;
 constexpr double kCapitalHeight = 1409;
-constexpr double kLineHeight = 1854 + 434;
+constexpr double kAscent = 1854;
+constexpr double kDescent = 434;
+constexpr double kLineHeight = kAscent + kDescent;
 
 /// The height of the tallest column of ink, counting partly covered pixels by their part.
 double TallestColumn(const PixelBuffer& sheet) {
@@ -35,7 +37,10 @@ TEST(Style, TheEmIsTheCharacterHeightOfANegativeLogicalHeight) {
 
     const PixelBuffer sheet = Drawn(L"H", font, {}, 60, 60);
     EXPECT_NEAR(TallestColumn(sheet), 35 * kCapitalHeight / kUnitsPerEm, 0.5);
-    EXPECT_NEAR(text::MetricsOf(font).height, 35 * kLineHeight / kUnitsPerEm, 0.05);
+    const text::Metrics metrics = text::MetricsOf(font);
+    EXPECT_NEAR(metrics.height, 35 * kLineHeight / kUnitsPerEm, 0.05);
+    EXPECT_NEAR(metrics.ascent, 35 * kAscent / kUnitsPerEm, 0.05);
+    EXPECT_NEAR(metrics.descent, 35 * kDescent / kUnitsPerEm, 0.05);
 }
 
 TEST(Style, APositiveLogicalHeightIsTheLineHeight) {
