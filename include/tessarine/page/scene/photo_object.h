@@ -1,0 +1,180 @@
+#pragma once
+
+#include <tessarine/page/imaging/color_border.h>
+#include <tessarine/page/resources/border.h>
+#include <tessarine/page/scene/scene_object.h>
+#include <tessarine/platform/system/cstring.h>
+#include <tessarine/platform/system/export.h>
+#include <tessarine/platform/system/geometry.h>
+
+#include <mutex>
+
+class CDC;
+struct SAlphaMask;
+
+/// A photo on a page: an image file shown through the object's texture, a crop in working-bitmap
+/// pixels, a quarter turn, and at most one decoration: a frame image, a colour border or an alpha
+/// mask. A decoration is only recorded when it is chosen; the next render paints it into the
+/// display cache, and paints it again whenever the cache is rebuilt.
+///
+/// Ownership: the photo owns what its base owns; frames and masks belong to their libraries and
+/// the photo keeps only their names. A linked image (`SetLinkedImage`) belongs to its giver.
+///
+/// Every operation that reads or writes the image, its path, the mask and border state, the crop
+/// or the geometry holds `m_ResourceLock`, so that a loader working on another thread never sees
+/// a half-made change.
+class TESSARINE_API SPhotoObject : public SSceneObject {
+public:
+    /// `m_iBorderType`'s values.
+    enum EBorderType : int {
+        BORDER_COLOR = 0,
+        BORDER_FRAME = 1,
+    };
+
+    SPhotoObject();
+    explicit SPhotoObject(SceneGraph* page);
+    /// A photo constructed for `other`'s page and assigned from it.
+    SPhotoObject(const SPhotoObject& other);
+    /// Takes the source's image, crop, quarter turn and decoration, which is marked to be painted
+    /// again; the loader state, the pending fit and the pending auto-crop stay this photo's.
+    SPhotoObject& operator=(const SPhotoObject& other);
+    ~SPhotoObject() override;
+
+    bool CanAlign() const override { return true; }
+    SPhotoObject* CheckPhotoType() override { return this; }
+    int GetObjectType() const override { return SCENE_OBJECT_PHOTO; }
+    /// Draws the photo into its frame rectangle `rect`: the pending auto-crop, the cache refreshed
+    /// for the picture area, the decoration painted where due, the shadow, the picture at the
+    /// object's opacity, the selection guides and the drag-over tag; in edit mode an empty photo's
+    /// text and the position label.
+    void RenderGdiPlus(Gdiplus::Graphics& g, const CRect& rect, bool highQuality) override;
+    /// A mask that is on is painted again for the new size.
+    void OnResizeEnd() override;
+    bool BoarderEnabled() const override;
+    /// The frame image of the frame library by `m_strBorderName`; null when it holds none.
+    SComplexBorder* GetComplexBoarderByName() override;
+    /// Draws nothing.
+    virtual void RenderDefaultImage(CDC* dc, CRect& rect);
+    /// With the drop-photo preference on, the page's drop-photo text centred in the lower half of
+    /// `rect`, in the device context's text colour.
+    virtual void RenderNullPhotoText(Gdiplus::Graphics& g, const CRect& rect);
+
+    /// Every member of this class at its default; the base's members are left as they are.
+    void ResetData(SceneGraph* page);
+
+    /// Loads a file now, within the preferences' size limit or the page's size when `limitSize`
+    /// is set and the photo has a page. The crop becomes the whole picture, the quarter turn 0,
+    /// and a decoration that is on is marked again. False when the file has no image type, is
+    /// missing or does not decode: the photo then shows the placeholder.
+    bool LoadImageW(const wchar_t* path, bool limitSize);
+    /// Shows `bitmap`, which the photo links without owning; null keeps the current image. The
+    /// crop becomes the whole picture, the quarter turn 0, and a decoration that is on is marked
+    /// again. Always true.
+    bool SetLinkedImage(Gdiplus::Bitmap* bitmap, bool limitSize);
+    /// Shows the placeholder, uncropped and unturned; the decoration choices stay.
+    void ClearImage();
+    /// Sets the path alone; nothing is loaded.
+    void SetImagePath(const wchar_t* path);
+    /// Whether the path is the placeholder's, compared with case.
+    bool IsNullPhoto() const;
+    /// Loads the path within the size limit and switches the mask on for its name; the load's
+    /// result.
+    bool UpdateSceneObjectResource();
+    bool IsUpdateThreadRunning() const { return m_bUpdateThreadRunning; }
+    /// The bounding box's width over the image's; 0 without an image.
+    float GetImageZoomRatio() const;
+
+    /// An empty rectangle is ignored.
+    void SetCropRect(const CRect& crop);
+    /// Moves the crop, unbounded.
+    void MoveCropRect(int dx, int dy);
+    /// Moves `rect` into the working bitmap at the current crop's size and keeps it as the crop;
+    /// the texture is not told.
+    void RestrictCropRect(CRect& rect);
+    /// The largest centred crop with the proportions of the picture area.
+    void AutoCropRect();
+    /// The crop `AutoCropRect` would choose for the whole render rectangle; nothing is set.
+    CRect GetBestFitCropRect();
+    /// After a resize, a crop of the new picture area's proportions, kept near the old crop.
+    void CropPhotoWhenFrameResizing();
+
+    /// The picture area inside the frame rectangle `frameRect`, in view pixels.
+    CRect CalcPhotoRenderRectByFrameParameters(CRect frameRect);
+    /// The picture area inside the bounding box `box`, in page pixels.
+    CRect CalcPhotoBoundingBoxByFrameParameters(CRect box);
+
+    /// Turns a frame image on by its library name; a mask that is on goes off.
+    void ApplyBorder(const wchar_t* name, bool autoCrop);
+    /// Turns a colour border on; a mask that is on goes off.
+    void ApplyColorBorder(const SColorBorderProp& border, bool autoCrop);
+    /// Turns the border off, when it is on.
+    void ClearBorder();
+    /// Forgets both names and what was painted, when neither a border nor a mask is on.
+    void ClearBoarderAndMask();
+    /// Sets the mask's switch and name, marked for painting; a border that is on goes off.
+    void EnalbeAlphaMask(bool on, const wchar_t* name);
+    /// Turns the mask off and forgets its name; the display cache is rebuilt without it. The
+    /// working bitmap and its transparency are left as they are.
+    void ClearAlphaMask();
+    bool AlphaMaskEnabled() const;
+    bool IsColorBorderEnabled() const;
+    bool IsComplexBorderEnabled() const;
+    /// The colour frame of the frame library by `m_strBorderName`; null when it holds none.
+    SBorder* GetBoarderByName();
+    /// The mask of the mask library by its name; null for "masknull" and unknown names.
+    SAlphaMask* GetAlphaMaskByName();
+    /// Paints the mask into the display cache, or turns a mask the library lacks off; true when
+    /// painted.
+    bool UpdateAlphaMask();
+    /// Paints the frame image or the colour border into the display cache.
+    void UpdateBoarder();
+    void PrepareColorBorder();
+
+    /// The drag-over tag over the render rectangle, while something is dragged over the photo in
+    /// edit mode.
+    void RenderDragOverTag(Gdiplus::Graphics& g);
+    /// Writes the photo alone, at its crop size on white, in the format of the path's extension.
+    /// False, writing nothing, for an empty path or one without an image extension; else whether
+    /// the file was written. `dc` is not used.
+    bool FastSaveToPicture(CDC* dc, const wchar_t* path);
+
+    /// The rectangle of `image`'s proportions that covers `bound`, centred on it. `scale` is not
+    /// written.
+    static CRect ExtractRect(CRect& image, CRect& bound, float& scale);
+    /// Midway between the covering `cover` and the fitting `fit`, centred on `cover`.
+    static CRect ComprehensiveRect(CRect& cover, CRect& fit);
+
+    CString m_strImagePath;
+    CString m_strAlphaMaskName;
+    bool m_bAlphaMaskEnabled = false;
+    bool m_bAlphaMaskDirty = false;
+    bool m_bBorderDirty = false;
+    CRect m_rcCrop;
+    bool m_bPendingAutoCrop = false;
+    bool m_bBorderEnabled = false;
+    CString m_strBorderName;
+    int m_iBorderType = BORDER_COLOR;
+    SColorBorderProp m_ColorBorder;
+    bool m_bUpdateThreadRunning = false;
+    CRect m_rcPendingFit;
+    bool m_bPendingFit = false;
+    bool m_bImageChanged = false;
+    bool m_bMaskChanged = false;
+    int m_iRotateAngle = 0;
+    mutable std::recursive_mutex m_ResourceLock;
+
+private:
+    /// The placeholder's path below the host executable's folder.
+    static CString PlaceholderPath();
+    /// The page's load limit for `limitSize`; empty for none.
+    CRect LoadLimit(bool limitSize) const;
+    /// What every new image does: the whole picture as the crop, no turn, the decoration marked.
+    void AfterImageChange();
+    void ReapplyDecoration();
+    /// The colour band's width in page pixels, at least 1.
+    int ColorBandWidth() const;
+    /// The page's zoom; 0 without a page.
+    float PageZoom() const;
+    /// (page width + page height) / 2; 0 without a page.
+    int ReferenceLength() const;
+};
