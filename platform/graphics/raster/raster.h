@@ -8,9 +8,10 @@
 #include <span>
 
 // Scaling and compositing of straight BGRA pixels. Exported for the tests and the benchmark only.
-// Pixel (x, y) covers the square from (x, y) to
-// (x + 1, y + 1); its centre is at (x + 0.5, y + 0.5). Filters work on premultiplied values, so
-// transparent pixels lend no colour, and every result is straight again.
+// Pixel (x, y) covers the square from (x, y) to (x + 1, y + 1); its centre is at (x + 0.5,
+// y + 0.5). Filters work on premultiplied values, so transparent pixels lend no colour, and every
+// result is straight again. Large jobs share their rows among the cores; the result does not depend
+// on how they are shared.
 
 namespace tessarine::raster {
 
@@ -60,7 +61,7 @@ inline PixelBuffer Scale(const PixelBuffer& source, CSize size, Filter filter) {
 
 struct DrawOptions {
     Filter filter = Filter::Bicubic;
-    float opacity = 1;        ///< multiplies the alpha of every source pixel
+    float opacity = 1;  ///< multiplies the alpha of every source pixel; limited to 0..1, NaN is 0
     bool replace = false;     ///< writes the source instead of blending it over the target
     bool smoothEdges = true;  ///< anti-aliases the edges of the mapped part
 };
@@ -70,8 +71,8 @@ struct DrawOptions {
 /// the mapped part and the clip share, however large the part. A transform that shrinks samples
 /// a copy of the visible part scaled first to about the drawn size, so that nothing aliases. With
 /// `smoothEdges` each edge pixel is covered by the exact area of it that the part covers, so an
-/// edge on a pixel boundary leaves no seam. Nothing is drawn when the transform cannot be
-/// inverted or memory runs out.
+/// edge on a pixel boundary leaves no seam. A source that is the target itself is read as it was.
+/// Nothing is drawn when the transform cannot be inverted or memory runs out.
 TESSARINE_API void DrawImage(PixelBuffer& target, const Clip& clip, const PixelBuffer& source,
                              const Area& part, const Affine& sourceToTarget,
                              const DrawOptions& options);
