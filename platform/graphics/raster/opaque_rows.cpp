@@ -9,7 +9,11 @@ namespace {
 constexpr float kFixedScale = 1.0f / kFixedOne;
 
 bool HasWideInstructions() {
-    static const bool wide = __builtin_cpu_supports("avx2");
+    // Initialised here too, in case a static constructor scales before the runtime's has run.
+    static const bool wide = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") != 0;
+    }();
     return wide;
 }
 
