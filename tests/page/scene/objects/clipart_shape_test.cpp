@@ -79,6 +79,22 @@ TEST_F(ClipartObjectTest, DrawsItsImageStretchedWithItsOpacity) {
     }
 }
 
+TEST_F(ClipartObjectTest, StretchesItsLastCacheWhileDragged) {
+    SClipartObject clipart(&page);
+    ASSERT_TRUE(clipart.LoadImageW(WritePng("red.png", 200, 100, Gdiplus::Color(255, 255, 0, 0))));
+    Gdiplus::Bitmap canvas(200, 100);
+    Gdiplus::Graphics graphics(&canvas);
+    clipart.RenderGdiPlus(graphics, CRect(0, 0, 80, 40), false);
+    EXPECT_EQ(clipart.m_Texture.GetThumbWidth(), 80);
+    clipart.m_bDragMoving = true;
+    clipart.RenderGdiPlus(graphics, CRect(100, 50, 140, 70), false);
+    EXPECT_EQ(clipart.m_Texture.GetThumbWidth(), 80);
+    EXPECT_EQ(PixelAt(canvas, 138, 68).GetValue(), kRed);
+    clipart.m_bDragMoving = false;
+    clipart.RenderGdiPlus(graphics, CRect(100, 50, 140, 70), false);
+    EXPECT_EQ(clipart.m_Texture.GetThumbWidth(), 40);
+}
+
 TEST_F(ClipartObjectTest, ShowsAPositionLabelWhereAShapeShowsNone) {
     Preferences::m_bShowPositionText = true;
     Preferences::m_bShowAlignLine = false;
