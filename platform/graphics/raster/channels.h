@@ -16,8 +16,13 @@ inline constexpr int kRed = 2;
 inline constexpr int kAlpha = 3;
 inline constexpr int kChannelCount = 4;
 
-/// Builds a function for wider instructions too; the loader picks what the processor has.
+/// Builds a function for wider instructions too; the loader picks what the processor has. The
+/// thread sanitizer's run time is not ready when the loader asks, so its builds keep one variant.
+#if defined(__SANITIZE_THREAD__)
+#define TESSARINE_WIDE_VARIANTS
+#else
 #define TESSARINE_WIDE_VARIANTS __attribute__((target_clones("avx2", "default")))
+#endif
 
 /// The four channels of a pixel in memory order: blue, green, red, alpha.
 using Channels = float __attribute__((vector_size(16)));

@@ -25,6 +25,10 @@ std::size_t ThreadsOfThisProcess() {
 }
 
 TEST(ParallelTest, EveryJobRunsOnceAndTheWorkersEndBeforeTheCallReturns) {
+    // A first call lets a run time that starts a helper thread with the process's first thread
+    // (a sanitizer's) do so before the count.
+    ParallelFor(
+        2, [](std::size_t) {}, 2);
     const std::size_t threadsBefore = ThreadsOfThisProcess();
     std::vector<std::atomic<int>> runs(1000);
     std::mutex mutex;

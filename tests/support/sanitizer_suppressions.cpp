@@ -1,4 +1,5 @@
-// What the sanitizers cannot judge in the libraries under the text layout.
+// What the sanitizers cannot judge in the libraries under the text layout. Linked into every
+// test program.
 
 #define TESSARINE_SANITIZER_HOOK extern "C" __attribute__((visibility("default"))) const char*
 
