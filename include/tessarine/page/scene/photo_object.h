@@ -168,13 +168,27 @@ private:
     static CString PlaceholderPath();
     /// The page's load limit for `limitSize`; empty for none.
     CRect LoadLimit(bool limitSize) const;
+    /// (0, 0, width, height) of the working bitmap.
+    CRect WholeImage() const;
+    /// The largest crop of the image with `pictureArea`'s proportions, centred.
+    CRect CenteredCrop(const CRect& pictureArea) const;
     /// What every new image does: the whole picture as the crop, no turn, the decoration marked.
     void AfterImageChange();
-    void ReapplyDecoration();
+    /// The border that is on, marked again without auto-crop.
+    void ReapplyBorder();
+    void TurnBorderOn(int type, bool autoCrop);
+    /// Builds the shadow when the cache or its settings changed, and draws it.
+    void DrawShadow(Gdiplus::Graphics& g, const CRect& rect, bool cacheChanged);
     /// The colour band's width in page pixels, at least 1.
     int ColorBandWidth() const;
     /// The page's zoom; 0 without a page.
     float PageZoom() const;
+    /// The zoom that decorations are sized for: that of the rectangle being drawn.
+    float DrawZoom() const;
     /// (page width + page height) / 2; 0 without a page.
     int ReferenceLength() const;
+
+    // Set while a render draws into a rectangle other than the view's: its width over the
+    // bounding box's. 0 means the page's zoom.
+    float m_fDrawZoom = 0.0f;
 };
