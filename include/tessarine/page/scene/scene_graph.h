@@ -10,9 +10,11 @@
 #include <vector>
 
 namespace Gdiplus {
+class Bitmap;
 class Graphics;
 }  // namespace Gdiplus
 
+class CDC;
 class CView;
 class PhotoTemplateProcessor;
 class SSceneObject;
@@ -56,10 +58,25 @@ public:
     SceneGraph& operator=(const SceneGraph& other);
 
     virtual ~SceneGraph();
+    /// Draws the page into `view`, pixels of `g`: the view is inset by the render mode, the page
+    /// fitted into it (at best fit, or from `zoom`), the sheet line written above it in edit mode,
+    /// the page filled white and then, clipped to `CalculateMarginRect`, with its background and
+    /// its visible objects from the bottom up; edit and edit-preview modes frame the page in black.
+    /// Reports progress under type 10. `update` is not used. The page keeps the mapping of the
+    /// render; `g` gets its clip back and loses its world transform.
+    virtual void RenderGdiPlus(Gdiplus::Graphics& g, CRect& view, CRect& update, float zoom,
+                               bool bestFit);
+    /// As `RenderGdiPlus` without the white sheet, with the background only when asked for, and
+    /// with every visible object, even one whose render rectangle is empty.
+    virtual void RenderObj(Gdiplus::Graphics& g, CRect& view, CRect& update, float zoom,
+                           bool bestFit, bool withBackground);
     /// Does nothing: a host that draws margins overrides it.
     virtual void RenderMarginLine(Gdiplus::Graphics& g, const CRect& page);
     /// The clip of the background and the objects; the page itself.
     virtual CRect CalculateMarginRect(const CRect& page) { return page; }
+    /// In edit mode, "Page: <size>, DPI: <dpi>" in black, centred in a band of `view`'s width and
+    /// `bandHeight` at the origin of `dc`, in the font that `dc` holds. Nothing for an empty view.
+    virtual void RenderSheetInfo(Gdiplus::Graphics& g, CDC* dc, const CRect& view, int bandHeight);
     /// The placeholder text of an empty photo.
     virtual CString GetDropPhotoString();
 
@@ -155,6 +172,42 @@ public:
     SSceneObject* GetMouseOverObject() const;
     SSceneObject* GetDragOverObject() const;
 
+    /// Fits the page into `view` without insets and hands every object, hidden ones included, its
+    /// render rectangle through its `Render`, which draws nothing on `dc`.
+    void Render(CDC* dc, CRect& view, float zoom, bool bestFit);
+    // The process-wide switch for the high-quality editing view, kept in the preferences.
+    void EnableSmoothMode(bool smooth);
+    bool IsSmoothMode() const;
+    void SwitchSmoothMode();
+    /// Replaces both with each object's render zoom and render rectangle, from the bottom up.
+    void FillZoomVector(std::vector<double>& zooms, std::vector<CRect>& rects) const;
+    /// Gives back what `FillZoomVector` took, to as many objects as both vectors reach.
+    void SetZoomVector(const std::vector<double>& zooms, const std::vector<CRect>& rects);
+
+    // Off-screen output. Each render sets the render mode that it needs and leaves it so. Those
+    // that keep the view give the page its mapping, and every object its render rectangle, zoom
+    // and transform back, so that the host's view goes on as before. Bitmaps are 32-bit ARGB and
+    // belong to the caller; null when the bitmap would have no size or memory runs out.
+
+    /// The page in release mode at `rect`'s position on opaque white, at `rect`'s width over the
+    /// page's; `dc` is not drawn on. The page keeps the print's mapping.
+    Gdiplus::Bitmap* PreparePrintImage(CDC* dc, CRect& rect);
+    /// The page in release mode fitted into `rect`, or at its own size for an empty `rect`, on
+    /// transparent pixels; `dc` is not used.
+    Gdiplus::Bitmap* FastSaveToJPG(CDC* dc, const CRect& rect);
+    /// That bitmap written to `path` in the format of its extension; JPEG at the default quality.
+    /// False, writing nothing, for a path without a known image extension, and when no file was
+    /// written.
+    bool FastSaveToJPG(CDC* dc, const wchar_t* path, const CRect& rect);
+    /// The page in preview mode fitted into `width` x `height`, or at its own size when that is
+    /// empty, on transparent pixels.
+    Gdiplus::Bitmap* GenerateSceneThumbImage(int width, int height);
+    /// The whole page as `GenerateSceneThumbImage` draws it; null for an index off the list.
+    Gdiplus::Bitmap* GenerateSceneObjThumbImage(int index, int width, int height);
+    /// A 120 x 120 thumbnail of the page, fitted and centred on light grey, written to `path` as
+    /// `FastSaveToJPG` writes; the same results. `dc` is not used.
+    bool GenerateTemplateThumbImage(CDC* dc, const wchar_t* path);
+
     /// Fits the page into `view`, enlarging too, centred.
     void CalculateBestFitZoomRatio(const CRect& view);
     /// Scales the page by `zoom` cut to three decimals, then fits it into `view`.
@@ -208,6 +261,21 @@ protected:
     CView* m_pRenderView = nullptr;
 
 private:
+    /// What a pass of the page render draws beyond the objects with render rectangles.
+    struct RenderPass {
+        bool whiteSheet;
+        bool background;
+        bool emptyObjects;
+    };
+    /// Keeps the page's mapping and its objects' render state for the time it lives.
+    class SavedView;
+
+    void RenderPage(Gdiplus::Graphics& g, const CRect& view, float zoom, bool bestFit,
+                    const RenderPass& pass);
+    void RenderObjects(Gdiplus::Graphics& g, bool highQuality, bool pageMoved, bool emptyObjects);
+    /// A bitmap of `target`'s size with the page rendered into `target` in `mode`.
+    Gdiplus::Bitmap* RenderToBitmap(CRect target, ERenderMode mode, float zoom, bool whiteFirst);
+
     /// The index of the topmost object hit at the view point that `admits` accepts, else -1.
     template <typename Admits>
     int HitTest(int x, int y, Admits admits) const;

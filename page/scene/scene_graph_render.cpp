@@ -1,0 +1,155 @@
+#include <tessarine/foundation/preferences.h>
+#include <tessarine/foundation/progress.h>
+#include <tessarine/foundation/rectangles.h>
+#include <tessarine/page/scene/scene_graph.h>
+#include <tessarine/page/scene/scene_object.h>
+#include <tessarine/platform/graphics/brush.h>
+#include <tessarine/platform/graphics/device_context.h>
+#include <tessarine/platform/graphics/graphics.h>
+#include <tessarine/platform/graphics/pen.h>
+#include <tessarine/platform/graphics/region.h>
+#include <tessarine/platform/system/numeric.h>
+
+namespace {
+
+struct Inset {
+    int left;
+    int top;
+    int right;
+    int bottom;
+};
+
+// Edit mode keeps a taller band at the top for the sheet line.
+constexpr int kSheetBandHeight = 20;
+constexpr Inset kEditInset{10, kSheetBandHeight, 10, 10};
+constexpr Inset kEditPreviewInset{10, 10, 10, 10};
+constexpr Inset kNoInset{0, 0, 0, 0};
+constexpr double kFullProgress = 100.0;
+
+Inset InsetOf(SceneGraph::ERenderMode mode) {
+    switch (mode) {
+        case SceneGraph::RENDER_EDIT:
+            return kEditInset;
+        case SceneGraph::RENDER_EDIT_PREVIEW:
+            return kEditPreviewInset;
+        default:
+            return kNoInset;
+    }
+}
+
+Gdiplus::Rect ToRect(const CRect& rect) {
+    return {rect.left, rect.top, rect.Width(), rect.Height()};
+}
+
+void ReportProgress(int value) {
+    ProgressManager::GetInstance()->SetProcProgress(PROGRESS_RENDER_PAGE, value);
+    if (g_pProgressDialogManager) {
+        g_pProgressDialogManager->UpdateProgress();
+    }
+}
+
+}  // namespace
+
+void SceneGraph::RenderGdiPlus(Gdiplus::Graphics& g, CRect& view, CRect& /*update*/, float zoom,
+                               bool bestFit) {
+    RenderPage(g, view, zoom, bestFit,
+               {.whiteSheet = true, .background = true, .emptyObjects = false});
+}
+
+void SceneGraph::RenderObj(Gdiplus::Graphics& g, CRect& view, CRect& /*update*/, float zoom,
+                           bool bestFit, bool withBackground) {
+    RenderPage(g, view, zoom, bestFit,
+               {.whiteSheet = false, .background = withBackground, .emptyObjects = true});
+}
+
+void SceneGraph::RenderPage(Gdiplus::Graphics& g, const CRect& view, float zoom, bool bestFit,
+                            const RenderPass& pass) {
+    const Inset inset = InsetOf(m_eRenderMode);
+    const CRect inner(view.left + inset.left, view.top + inset.top, view.right - inset.right,
+                      view.bottom - inset.bottom);
+    if (bestFit) {
+        CalculateBestFitZoomRatio(inner);
+    } else {
+        CalculateDrawRect(inner, zoom);
+    }
+    const CRect page = m_rcBackGroundDraw;
+    const bool highQuality = IsSmoothMode() || !IsEditMode();
+
+    if (IsEditMode()) {
+        if (HDC hdc = g.GetHDC()) {
+            CDC dc;
+            dc.Attach(hdc);
+            RenderSheetInfo(g, &dc, inner, kSheetBandHeight);
+            g.ReleaseHDC(dc.Detach());
+        }
+    }
+    CRect margin = CalculateMarginRect(page);
+    if (pass.whiteSheet) {
+        const Gdiplus::SolidBrush white(Gdiplus::Color(255, 255, 255, 255));
+        g.FillRectangle(&white, ToRect(page));
+    }
+    RenderMarginLine(g, page);
+
+    Gdiplus::Region saved;
+    g.GetClip(&saved);
+    g.SetClip(ToRect(margin), Gdiplus::CombineModeReplace);
+    ValidateRectangle(margin);
+    if (pass.background) {
+        m_Background.Render(g, margin, static_cast<float>(m_dZoomRatio), highQuality);
+    }
+    const bool pageMoved = page != m_rcLastBackGroundDraw;
+    if (pageMoved) {
+        m_rcLastBackGroundDraw = page;
+    }
+    RenderObjects(g, highQuality, pageMoved, pass.emptyObjects);
+    g.ResetTransform();
+    g.SetClip(&saved, Gdiplus::CombineModeReplace);
+
+    if (IsEditMode() || IsEditPreviewMode()) {
+        const Gdiplus::Pen border(Gdiplus::Color(255, 0, 0, 0), 1.0f);
+        g.DrawRectangle(&border, ToRect(page));
+    }
+}
+
+void SceneGraph::RenderObjects(Gdiplus::Graphics& g, bool highQuality, bool pageMoved,
+                               bool emptyObjects) {
+    ReportProgress(0);
+    const auto count = static_cast<double>(m_PhotoList.size());
+    for (size_t i = 0; i < m_PhotoList.size(); ++i) {
+        SSceneObject& object = *m_PhotoList[i];
+        if (pageMoved) {
+            object.ForceUpdateRenderRect();
+        }
+        object.CheckUpdateRenderRect(static_cast<float>(m_dZoomRatio));
+        if (object.IsVisible() && (emptyObjects || !object.m_rcRender.IsRectEmpty())) {
+            const CRect rect = object.m_rcRender;
+            object.RenderGdiPlus(g, rect, highQuality);
+        }
+        ReportProgress(tessarine::Truncate(static_cast<double>(i + 1) / count * kFullProgress));
+    }
+}
+
+void SceneGraph::RenderSheetInfo(Gdiplus::Graphics& /*g*/, CDC* dc, const CRect& view,
+                                 int bandHeight) {
+    if (!IsEditMode() || !dc || view.IsRectEmpty() || view.IsRectNull()) {
+        return;
+    }
+    const CString text = tessarine::Format(
+        L"Page: %s, DPI: %d", m_Background.GetPageSizeInfoString(), m_Background.m_iDPI);
+    dc->SetTextColor(RGB(0, 0, 0));
+    dc->SetBkMode(TRANSPARENT);
+    const CSize extent = dc->GetTextExtent(text);
+    dc->TextOut((view.Width() - extent.cx) / 2, (bandHeight - extent.cy) / 2, text);
+}
+
+void SceneGraph::Render(CDC* dc, CRect& view, float zoom, bool bestFit) {
+    if (bestFit) {
+        CalculateBestFitZoomRatio(view);
+    } else {
+        CalculateDrawRect(view, zoom);
+    }
+    for (SSceneObject* object : m_PhotoList) {
+        CRect rect = GetPhotoDrawRect(object);
+        object->Render(dc, rect);
+    }
+}
