@@ -62,6 +62,12 @@ public:
         return *probe;
     }
 
+    /// Takes `object`, made for this page, on top.
+    SSceneObject* Adopt(SSceneObject* object) {
+        m_PhotoList.push_back(object);
+        return object;
+    }
+
     Background& PageBackground() { return m_Background; }
 
     CRect CalculateMarginRect(const CRect& page) override {
