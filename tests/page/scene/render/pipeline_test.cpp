@@ -1,4 +1,5 @@
 #include <tessarine/foundation/preferences.h>
+#include <tessarine/platform/graphics/device_context.h>
 
 #include "render_page.h"
 #include "support/sandbox.h"
@@ -85,6 +86,28 @@ TEST_F(PipelineTest, EachModeInsetsFitsAndFramesThePageItsOwnWay) {
             EXPECT_LE(InkIn(0, 20).Width(), band.Width());
             EXPECT_TRUE(InkIn(20, p.top - 1).IsRectEmpty());
         }
+    }
+}
+
+TEST_F(PipelineTest, TheSheetLineIsWrittenOnlyInEditModeForAView) {
+    struct Case {
+        SceneGraph::ERenderMode mode;
+        CRect view;
+        bool written;
+    };
+    for (const Case& c : {Case{SceneGraph::RENDER_EDIT, {0, 0, 400, 300}, true},
+                          Case{SceneGraph::RENDER_EDIT, {0, 0, 0, 0}, false},
+                          Case{SceneGraph::RENDER_EDIT, {50, 50, 50, 90}, false},
+                          Case{SceneGraph::RENDER_EDIT_PREVIEW, {0, 0, 400, 300}, false},
+                          Case{SceneGraph::RENDER_RELEASE, {0, 0, 400, 300}, false}}) {
+        g.Clear(Gdiplus::Color(kNothing));
+        page.SetRenderMode(c.mode);
+        CDC dc;
+        dc.Attach(g.GetHDC());
+        page.RenderSheetInfo(g, &dc, c.view, 20);
+        g.ReleaseHDC(dc.Detach());
+        EXPECT_EQ(!InkIn(0, 20).IsRectEmpty(), c.written) << c.mode;
+        EXPECT_TRUE(InkIn(20, 440).IsRectEmpty());
     }
 }
 
