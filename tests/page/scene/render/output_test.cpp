@@ -194,6 +194,32 @@ TEST_F(OutputTest, TemplateThumbnailsLieOnGreyAndAreWrittenAsJpeg) {
     ExpectHostView();
 }
 
+TEST_F(OutputTest, TiledBackgroundsShrinkWithThePage) {
+    Gdiplus::Bitmap tile(100, 100);
+    {
+        Gdiplus::Graphics paint(&tile);
+        paint.Clear(Gdiplus::Color(kRed));
+        const Gdiplus::SolidBrush blue{Gdiplus::Color(kBlue)};
+        paint.FillRectangle(&blue, 50, 0, 50, 100);
+    }
+    CLSID png{};
+    ASSERT_GE(GetEncoderClsid(L"image/png", &png), 0);
+    ASSERT_EQ(tile.Save(Path("tile.png").GetString(), &png), Gdiplus::Ok);
+    page.DeleteSceneObject(&probe);
+    Background& background = page.PageBackground();
+    ASSERT_TRUE(background.SetBitmap(Path("tile.png").GetString()));
+    background.SetType(FILL_IMAGE);
+    background.SetImageType(FILL_IMAGE_TILE);
+
+    // At half size a tile is 50 pixels wide, whatever zoom the caller passed.
+    const BitmapPtr thumb(page.GenerateSceneThumbImage(400, 300));
+    ASSERT_TRUE(thumb);
+    for (const auto& [x, colour] :
+         {std::pair{10, kRed}, std::pair{40, kBlue}, std::pair{60, kRed}, std::pair{390, kBlue}}) {
+        EXPECT_EQ(At(*thumb, x, 150), colour) << x;
+    }
+}
+
 using OutputWithoutSizeTest = Sandbox;
 
 TEST_F(OutputWithoutSizeTest, PagesWithoutPixelsGiveNoBitmapsAndNoFiles) {
