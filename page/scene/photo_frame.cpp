@@ -32,10 +32,18 @@ CRect InsideFrameImage(SBorder& frame, const CRect& rect, CSize size) {
 }
 
 /// `rect` less a colour band of `band` pixels, with the picture running `underlap` pixels
-/// under the band.
+/// under the band. A band wider than half the rectangle leaves its centre.
 CRect InsideColorBand(const CRect& rect, int band, int underlap) {
+    band = std::min(band, std::max({rect.Width(), rect.Height(), 0}));
     CRect inside = rect;
     inside.DeflateRect(band, band, band, band);
+    const CPoint centre = rect.CenterPoint();
+    if (inside.Width() < 0) {
+        inside.left = inside.right = centre.x;
+    }
+    if (inside.Height() < 0) {
+        inside.top = inside.bottom = centre.y;
+    }
     inside.InflateRect(underlap, underlap);
     inside = RestrictRect(inside, rect);
     CheckSize(inside);
