@@ -96,14 +96,17 @@ Gdiplus::Bitmap* SSceneObject::RenderToTexture(int width, int height) {
     }
     Gdiplus::Graphics g(bitmap);
     g.Clear(Gdiplus::Color(255, 255, 255, 255));
+    // Hit tests go on mapping view points through the transform of the last paint on screen.
+    const Gdiplus::Matrix viewTransform = m_RenderMatrix;
     if (!m_pSceneGraph) {
         RenderGdiPlus(g, CRect(0, 0, width, height), true);
-        return bitmap;
+    } else {
+        const SceneGraph::ERenderMode mode = m_pSceneGraph->GetRenderMode();
+        m_pSceneGraph->SetRenderMode(SceneGraph::RENDER_RELEASE);
+        RenderGdiPlus(g, CRect(0, 0, width, height), true);
+        m_pSceneGraph->SetRenderMode(mode);
     }
-    const SceneGraph::ERenderMode mode = m_pSceneGraph->GetRenderMode();
-    m_pSceneGraph->SetRenderMode(SceneGraph::RENDER_RELEASE);
-    RenderGdiPlus(g, CRect(0, 0, width, height), true);
-    m_pSceneGraph->SetRenderMode(mode);
+    m_RenderMatrix = viewTransform;
     return bitmap;
 }
 

@@ -110,6 +110,13 @@ TEST_F(OutputTest, ThumbnailsFitThePageAndGiveTheHostItsViewBack) {
     EXPECT_EQ(At(*natural, 50, 50), kRed);  // the bounding box set above
 }
 
+TEST_F(OutputTest, AnObjectRenderedAloneGivesTheHostItsViewBack) {
+    const BitmapPtr alone(probe.RenderToTexture(64, 32));
+    ASSERT_TRUE(alone);
+    EXPECT_EQ(At(*alone, 32, 16), kRed);
+    ExpectHostView();
+}
+
 TEST_F(OutputTest, ObjectThumbnailsCheckTheIndexAndShowTheWholePage) {
     EXPECT_EQ(page.GenerateSceneObjThumbImage(-1, 100, 100), nullptr);
     EXPECT_EQ(page.GenerateSceneObjThumbImage(1, 100, 100), nullptr);
