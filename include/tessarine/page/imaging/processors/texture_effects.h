@@ -1,0 +1,76 @@
+#pragma once
+
+#include <tessarine/platform/kit/pixel_process.h>
+#include <tessarine/platform/system/export.h>
+
+#include <memory>
+
+// Textures and grains laid over a photo.
+
+/// Tiles a pattern over the image from its top-left corner. In texture mode the pattern's
+/// brightness about mid-grey darkens or lightens each pixel, scaled by the alpha; in colour mode
+/// the pattern is laid over the pixels with the alpha as its opacity. Wants a 32-bit image.
+class TESSARINE_API FCPixelFillPattern : public FCSinglePixelProcessBase {
+public:
+    /// Takes over `pattern`, which may be null (then every image is refused), and converts it to
+    /// 24 bits; `alpha` is clamped into 0..255.
+    FCPixelFillPattern(FCObjImage* pattern, int alpha, bool texture);
+    ~FCPixelFillPattern() override;
+
+    bool AcceptsImage(const FCObjImage& image) override;
+    void ProcessPixel(FCObjImage& image, int x, int y, BYTE* pixel) override;
+
+private:
+    std::unique_ptr<FCObjImage> m_pattern;
+    int m_alpha;
+    bool m_texture;
+};
+
+/// Adds noise of about a normal distribution to blue, green and red: one value for all three, or
+/// one per channel. Draws from the engine's `rand()`, which it seeds from the clock when made.
+class TESSARINE_API FCPixelNoisify : public FCSinglePixelProcessBase {
+public:
+    static constexpr int kMaxLevel = 100;
+
+    /// `level` is clamped into 0..100; at 0 the image stays as it is, though the generator is
+    /// still drawn from.
+    FCPixelNoisify(int level, bool perChannel);
+
+    void ProcessPixel(FCObjImage& image, int x, int y, BYTE* pixel) override;
+
+private:
+    int m_level;
+    bool m_perChannel;
+};
+
+/// Each pixel takes a random pixel of the square of `size` pixels a side around it, alpha
+/// included, from the image as it was. Draws from the engine's `rand()`, which it seeds from the
+/// clock when made.
+class TESSARINE_API FCPixelSplash : public FCSinglePixelProcessBase {
+public:
+    static constexpr int kMinSize = 3;
+
+    /// `size` is raised to at least 3.
+    explicit FCPixelSplash(int size);
+
+    void BeforeProcess(FCObjImage& image) override;
+    void ProcessPixel(FCObjImage& image, int x, int y, BYTE* pixel) override;
+
+private:
+    int m_size;
+};
+
+/// Cuts the image into square cells of `spacing` pixels that stand out by `depth` levels: a dark
+/// line along the top and right of every cell and a light one along its bottom and left (the
+/// other way round for a negative depth).
+class TESSARINE_API FCPixel3DGrid : public FCSinglePixelProcessBase {
+public:
+    /// `spacing` is raised to at least 1.
+    FCPixel3DGrid(int spacing, int depth);
+
+    void ProcessPixel(FCObjImage& image, int x, int y, BYTE* pixel) override;
+
+private:
+    int m_spacing;
+    int m_depth;
+};

@@ -1,0 +1,53 @@
+#include <tessarine/page/imaging/processors/artistic_effects.h>
+#include <tessarine/platform/kit/tone_filters.h>
+
+#include <algorithm>
+#include <array>
+#include <new>
+
+FCPixelOilPaint::FCPixelOilPaint(int radius)
+    : m_radius(std::clamp(radius, kMinRadius, kMaxRadius)), m_blockSize(2 * m_radius + 1) {}
+
+FCPixelOilPaint::~FCPixelOilPaint() = default;
+
+void FCPixelOilPaint::BeforeProcess(FCObjImage& image) {
+    SetBackup(image);
+    m_grey.reset();
+    if (GetBackup() == nullptr) {
+        return;
+    }
+    try {
+        m_grey = std::make_unique<FCObjImage>(*GetBackup());
+    } catch (const std::bad_alloc&) {
+        return;
+    }
+    FCPixelConvertTo8BitGray toGrey;
+    m_grey->SinglePixelProcessProc(toGrey);
+}
+
+void FCPixelOilPaint::ProcessPixel(FCObjImage& image, int x, int y, BYTE* pixel) {
+    const FCObjImage* backup = GetBackup();
+    if (backup == nullptr || m_grey == nullptr || m_grey->ColorBits() != 8) {
+        return;
+    }
+    const int right = image.Width() - 1;
+    const int bottom = image.Height() - 1;
+    std::array<int, 256> counts{};
+    int best = 0;
+    int chosenX = x;
+    int chosenY = y;
+    for (int row = y - m_radius; row <= y + m_radius; ++row) {
+        const int sourceY = std::clamp(row, 0, bottom);
+        const BYTE* greyRow = m_grey->GetBits(0, sourceY);
+        for (int column = x - m_radius; column <= x + m_radius; ++column) {
+            const int sourceX = std::clamp(column, 0, right);
+            const int count = ++counts[greyRow[sourceX]];
+            if (count > best) {
+                best = count;
+                chosenX = sourceX;
+                chosenY = sourceY;
+            }
+        }
+    }
+    std::copy_n(backup->GetBits(chosenX, chosenY), 3, pixel);
+}
