@@ -5,6 +5,7 @@
 #include <tessarine/platform/system/numeric.h>
 
 #include "page/scene/scene_object_clone.h"
+#include "page/scene/undo_page_registry.h"
 
 #include <memory>
 
@@ -25,7 +26,9 @@ void ReportCopyProgress(int value, const wchar_t* message) {
 
 }  // namespace
 
-SceneGraph::SceneGraph() = default;
+SceneGraph::SceneGraph() {
+    tessarine::scene::EnterPage(this);
+}
 
 SceneGraph::SceneGraph(const SceneGraph& other)
     : m_eRenderMode(other.m_eRenderMode),
@@ -42,6 +45,7 @@ SceneGraph::SceneGraph(const SceneGraph& other)
       m_bNeedUpdateView(other.m_bNeedUpdateView),
       m_bLazyLoad(other.m_bLazyLoad),
       m_pRenderView(other.m_pRenderView) {
+    tessarine::scene::EnterPage(this);
     CopyObjectsFrom(other, false);
 }
 
@@ -59,6 +63,7 @@ SceneGraph& SceneGraph::operator=(const SceneGraph& other) {
 
 SceneGraph::~SceneGraph() {
     Terminate();
+    tessarine::scene::LeavePage(this);
 }
 
 void SceneGraph::CopyObjectsFrom(const SceneGraph& other, bool reportProgress) {
@@ -90,6 +95,7 @@ void SceneGraph::Init(PhotoTemplateProcessor* processor, CView* view) {
 }
 
 bool SceneGraph::New() {
+    EditProfile::GetInstance()->GetUndoManager()->ClearAllUndoInst();
     ClearAllPhotos();
     EditProfile::GetInstance()->SetModifyFlag(false);
     return true;

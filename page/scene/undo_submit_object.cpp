@@ -1,0 +1,144 @@
+#include <tessarine/page/scene/photo_object.h>
+#include <tessarine/page/scene/scene_graph.h>
+#include <tessarine/page/scene/undo.h>
+
+#include "page/scene/undo_apply.h"
+
+#include <mutex>
+
+using tessarine::scene::PageRectOf;
+
+namespace {
+
+std::unique_ptr<SBatchUndoInfo> BatchOf(std::unique_ptr<SUndoInfo> record) {
+    auto batch = std::make_unique<SBatchUndoInfo>();
+    batch->m_UndoList.push_back(std::move(record));
+    return batch;
+}
+
+}  // namespace
+
+void UndoRedoManager::SubmitUndo_ChangeImage(SceneGraph* page, SSceneObject* object,
+                                             const TextureObject& oldTexture,
+                                             const TextureObject& newTexture, const CRect& oldRect,
+                                             const CRect& newRect, const CRect& oldCrop,
+                                             const CRect& newCrop) {
+    SPhotoObject* photo = object ? object->CheckPhotoType() : nullptr;
+    if (!photo) {
+        return;
+    }
+    CString path;
+    int quarterTurn = 0;
+    {
+        const std::lock_guard<std::recursive_mutex> guard(photo->m_ResourceLock);
+        path = photo->m_strImagePath;
+        quarterTurn = photo->m_iRotateAngle;
+    }
+    SubmitUndo_ChangeImage(page, object, oldTexture, newTexture, oldRect, newRect, oldCrop, newCrop,
+                           path, path, quarterTurn, quarterTurn);
+}
+
+void UndoRedoManager::SubmitUndo_ChangeImage(SceneGraph* page, SSceneObject* object,
+                                             const TextureObject& oldTexture,
+                                             const TextureObject& newTexture, const CRect& oldRect,
+                                             const CRect& newRect, const CRect& oldCrop,
+                                             const CRect& newCrop, const CString& oldPath,
+                                             const CString& newPath, int oldQuarterTurn,
+                                             int newQuarterTurn) {
+    if (!object || !object->CheckPhotoType()) {
+        return;
+    }
+    auto record = MakeRecord(UNDO_CHANGE_IMAGE, page, *object);
+    SUndoValues& before = record->m_Before;
+    SUndoValues& after = record->m_After;
+    before.texture = oldTexture;
+    after.texture = newTexture;
+    before.imagePath = oldPath;
+    after.imagePath = newPath;
+    before.quarterTurn = oldQuarterTurn;
+    after.quarterTurn = newQuarterTurn;
+    before.place = PageRectOf(page, oldRect);
+    after.place = PageRectOf(page, newRect);
+    if (!newCrop.IsRectEmpty()) {
+        before.crop = oldCrop;
+        after.crop = newCrop;
+    }
+    Submit(BatchOf(std::move(record)));
+}
+
+void UndoRedoManager::SubmitUndo_AdjustText(SceneGraph* page, SSceneObject* object,
+                                            const CRect& oldRect, const CRect& newRect,
+                                            float oldFirstScale, float newFirstScale,
+                                            float oldSecondScale, float newSecondScale,
+                                            const tagCxTextInfo& oldInfo,
+                                            const tagCxTextInfo& newInfo, const CRect& oldTextRect,
+                                            const CRect& newTextRect) {
+    if (!object) {
+        return;
+    }
+    auto record = MakeRecord(UNDO_ADJUST_TEXT, page, *object);
+    SUndoValues& before = record->m_Before;
+    SUndoValues& after = record->m_After;
+    before.place = PageRectOf(page, oldRect);
+    after.place = PageRectOf(page, newRect);
+    before.firstScale = oldFirstScale;
+    after.firstScale = newFirstScale;
+    before.secondScale = oldSecondScale;
+    after.secondScale = newSecondScale;
+    before.textInfo = oldInfo;
+    after.textInfo = newInfo;
+    before.natural = oldTextRect;
+    after.natural = newTextRect;
+    Submit(BatchOf(std::move(record)));
+}
+
+void UndoRedoManager::SubmitUndo_AdjustCalendar(SceneGraph* page, SSceneObject* object,
+                                                const CRect& oldRect, const CRect& newRect,
+                                                float oldFirstScale, float newFirstScale,
+                                                float oldSecondScale, float newSecondScale,
+                                                const tagCalendarData& oldData,
+                                                const tagCalendarData& newData,
+                                                const CRect& oldNatural, const CRect& newNatural) {
+    if (!object) {
+        return;
+    }
+    auto record = MakeRecord(UNDO_ADJUST_CALENDAR, page, *object);
+    SUndoValues& before = record->m_Before;
+    SUndoValues& after = record->m_After;
+    before.place = PageRectOf(page, oldRect);
+    after.place = PageRectOf(page, newRect);
+    before.firstScale = oldFirstScale;
+    after.firstScale = newFirstScale;
+    before.secondScale = oldSecondScale;
+    after.secondScale = newSecondScale;
+    before.calendar = oldData;
+    after.calendar = newData;
+    before.natural = oldNatural;
+    after.natural = newNatural;
+    Submit(BatchOf(std::move(record)));
+}
+
+void UndoRedoManager::SubmitUndo_AdjustShape(SceneGraph* page, SSceneObject* object,
+                                             const CRect& oldRect, const CRect& newRect,
+                                             const SShapeData& oldData, const SShapeData& newData) {
+    if (!object) {
+        return;
+    }
+    auto record = MakeRecord(UNDO_ADJUST_SHAPE, page, *object);
+    record->m_Before.place = PageRectOf(page, oldRect);
+    record->m_After.place = PageRectOf(page, newRect);
+    record->m_Before.shape = oldData;
+    record->m_After.shape = newData;
+    Submit(BatchOf(std::move(record)));
+}
+
+void UndoRedoManager::SubmitUndo_Opacity(SceneGraph* page, SSceneObject* object, double oldOpacity,
+                                         double newOpacity) {
+    if (!object) {
+        return;
+    }
+    auto record = MakeRecord(UNDO_OPACITY, page, *object);
+    record->m_Before.opacity = oldOpacity;
+    record->m_After.opacity = newOpacity;
+    Submit(BatchOf(std::move(record)));
+}

@@ -1,0 +1,184 @@
+#include "undo_fixture.h"
+
+#include <cstdint>
+#include <random>
+
+#include <gtest/gtest.h>
+
+namespace tessarine::test {
+namespace {
+
+// Each view fits the 800 x 800 page at a zoom that maps multiples of 8 page pixels exactly, and
+// at a different origin.
+const CRect kViews[] = {
+    {0, 0, 200, 300},         // zoom 0.25
+    {30, 0, 430, 400},        // zoom 0.5
+    {0, 40, 800, 1000},       // zoom 1
+    {-100, -60, 1500, 1740},  // zoom 2
+    {7, 13, 807, 813},        // zoom 1 again, moved
+};
+
+class RandomEdits : public UndoTest {
+protected:
+    int Pick(int count) { return static_cast<int>(random() % static_cast<std::uint32_t>(count)); }
+    /// A number of whole 8-pixel page steps, in view pixels at the page's zoom.
+    int Steps(int steps) const { return static_cast<int>(8 * steps * page.GetZoomRatio()); }
+    SSceneObject* AnyObject() { return page.GetSceneObject(Pick(page.GetSceneObjectCount())); }
+
+    void Edit() {
+        const int kind = page.GetSceneObjectCount() == 0 ? 3 : Pick(6);
+        if (kind == 3) {
+            CRect box(8 * Pick(60), 8 * Pick(60), 0, 0);
+            box.right = box.left + 8 * (1 + Pick(30));
+            box.bottom = box.top + 8 * (1 + Pick(30));
+            std::vector<SSceneObject*> added{AddShape(box)};
+            History().SubmitUndo(&page, UNDO_ADD_OBJECT, added);
+            return;
+        }
+        SSceneObject& object = *AnyObject();
+        CRect rect = page.GetPhotoDrawRect(&object);
+        switch (kind) {
+            case 0:
+                rect.OffsetRect(Steps(Pick(9) - 4), Steps(Pick(9) - 4));
+                Resize(object, rect);
+                break;
+            case 1:
+                rect.right += Steps(1 + Pick(4));
+                rect.bottom -= Steps(Pick(2));
+                Resize(object, rect);
+                break;
+            case 2: {
+                std::vector<SSceneObject*> objects{&object};
+                const int angle = Pick(360);
+                History().SubmitUndo_RotateObject(1, objects, {object.m_iAngle}, {angle});
+                object.SetAngle(angle);
+                break;
+            }
+            case 4: {
+                std::vector<SSceneObject*> deleted{&object};
+                History().SubmitUndo(&page, UNDO_DELETE_OBJECT, deleted);
+                page.DeleteSceneObject(&object);
+                break;
+            }
+            default:
+                SetOpacity(object, Pick(11) / 10.0);
+                break;
+        }
+    }
+
+    void ShowAnyView() { Show(kViews[Pick(std::size(kViews))]); }
+
+    std::mt19937 random;
+};
+
+TEST_F(RandomEdits, UndoAndRedoStepThroughTheSameBoxesWhileTheViewZooms) {
+    AddShape(CRect(16, 16, 96, 64));
+    AddShape(CRect(400, 240, 560, 480));
+    for (std::uint32_t seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE(seed);
+        random.seed(seed);
+        History().ClearAllUndoInst();
+        std::vector<PageState> states{StateOf(page)};
+        for (int step = 0; step < UndoRedoManager::kMaxActions; ++step) {
+            ShowAnyView();
+            Edit();
+            states.push_back(StateOf(page));
+        }
+        for (int step = UndoRedoManager::kMaxActions; step > 0; --step) {
+            ShowAnyView();
+            ASSERT_TRUE(History().ApplyUndo(&page));
+            ASSERT_EQ(StateOf(page), states[step - 1]) << "undo " << step;
+        }
+        EXPECT_FALSE(History().ApplyUndo(&page));
+        for (int step = 1; step <= UndoRedoManager::kMaxActions; ++step) {
+            ShowAnyView();
+            ASSERT_TRUE(History().ApplyRedo(&page));
+            ASSERT_EQ(StateOf(page), states[step]) << "redo " << step;
+        }
+        EXPECT_FALSE(History().ApplyRedo(&page));
+    }
+}
+
+TEST_F(UndoTest, UndoAtTheSubmittedZoomGivesBackTheSubmittedRectangles) {
+    page.GetPageObject()->SetSize(1000.0f, 1000.0f);
+    SSceneObject* first = AddShape(CRect(101, 203, 307, 409));
+    SSceneObject* second = AddShape(CRect(13, 17, 777, 555));
+    Show(CRect(9, 5, 309, 305));  // zoom 0.3, which no page pixel maps to exactly
+    std::vector<SSceneObject*> objects{first, second};
+    std::vector<CRect> before{page.GetPhotoDrawRect(first), page.GetPhotoDrawRect(second)};
+    std::vector<CRect> after{{40, 61, 97, 133}, {11, 29, 203, 301}};
+    std::vector<CRect> noCrops(2);
+    for (size_t i = 0; i < objects.size(); ++i) {
+        objects[i]->m_rcRender = after[i];
+        objects[i]->UpdateBoundingBoxByRenderRect();
+    }
+    History().SubmitUndo_Resize(2, objects, before, after, noCrops, noCrops);
+
+    ASSERT_TRUE(History().ApplyUndo(&page));
+    EXPECT_EQ(first->m_rcRender, before[0]);
+    EXPECT_EQ(second->m_rcRender, before[1]);
+    ASSERT_TRUE(History().ApplyRedo(&page));
+    EXPECT_EQ(first->m_rcRender, after[0]);
+    EXPECT_EQ(second->m_rcRender, after[1]);
+}
+
+TEST_F(UndoTest, HistoryKeepsTheLatestEightActions) {
+    SSceneObject* object = AddShape(CRect(0, 0, 80, 80));
+    for (int i = 1; i <= 11; ++i) {
+        SetOpacity(*object, i / 100.0);
+    }
+    for (int i = 0; i < UndoRedoManager::kMaxActions; ++i) {
+        ASSERT_TRUE(History().CanUndo());
+        ASSERT_TRUE(History().ApplyUndo(&page));
+    }
+    EXPECT_DOUBLE_EQ(object->m_dTransparent, 0.03);
+    EXPECT_FALSE(History().CanUndo());
+    EXPECT_FALSE(History().ApplyUndo(&page));
+    EXPECT_DOUBLE_EQ(object->m_dTransparent, 0.03);
+}
+
+TEST_F(UndoTest, ANewActionDropsTheOldestAndTheUndoneOnes) {
+    SSceneObject* object = AddShape(CRect(0, 0, 80, 80));
+    for (int i = 1; i <= 8; ++i) {
+        SetOpacity(*object, i / 100.0);
+    }
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(History().ApplyUndo(&page));
+    }
+    SetOpacity(*object, 0.5);
+    EXPECT_FALSE(History().CanRedo());
+    EXPECT_FALSE(History().ApplyRedo(&page));
+    EXPECT_NE(History().GetBatchUndoInfo(4), nullptr);
+    EXPECT_EQ(History().GetBatchUndoInfo(5), nullptr);
+
+    const double expected[] = {0.05, 0.04, 0.03, 0.02, 0.01};
+    for (double opacity : expected) {
+        ASSERT_TRUE(History().ApplyUndo(&page));
+        EXPECT_DOUBLE_EQ(object->m_dTransparent, opacity);
+    }
+    EXPECT_FALSE(History().ApplyUndo(&page));
+}
+
+TEST_F(UndoTest, AnEmptyActionUsesUpAStep) {
+    SSceneObject* object = AddShape(CRect(0, 0, 80, 80));
+    SetOpacity(*object, 0.5);
+    std::vector<SSceneObject*> none;
+    std::vector<CRect> rects;
+    History().SubmitUndo_Resize(0, none, rects, rects, rects, rects);
+
+    ASSERT_TRUE(History().ApplyUndo(&page));
+    EXPECT_DOUBLE_EQ(object->m_dTransparent, 0.5);
+    ASSERT_TRUE(History().ApplyUndo(&page));
+    EXPECT_DOUBLE_EQ(object->m_dTransparent, 1.0);
+}
+
+TEST_F(UndoTest, ANewPageStartsANewHistory) {
+    SetOpacity(*AddShape(CRect(0, 0, 80, 80)), 0.5);
+    ASSERT_TRUE(History().CanUndo());
+    page.New();
+    EXPECT_FALSE(History().CanUndo());
+    EXPECT_FALSE(History().CanRedo());
+}
+
+}  // namespace
+}  // namespace tessarine::test
