@@ -118,7 +118,7 @@ void SPhotoObject::RenderDragOverTag(Gdiplus::Graphics& g) {
         return;
     }
     Gdiplus::Bitmap* tag = ResourceChunk::GetInstance()->GetDragOverBitmap();
-    if (tag) {
+    if (tag && tag->GetWidth() > 0 && tag->GetHeight() > 0) {
         g.DrawImage(tag, Gdiplus::Rect(m_rcRender.left, m_rcRender.top, m_rcRender.Width(),
                                        m_rcRender.Height()));
     }

@@ -161,6 +161,8 @@ public:
     bool m_bImageChanged = false;
     bool m_bMaskChanged = false;
     int m_iRotateAngle = 0;
+    /// Recursive, so that a caller may hold it around several operations; taken last, after any
+    /// other lock, and never held while waiting for a loader.
     mutable std::recursive_mutex m_ResourceLock;
 
 private:
