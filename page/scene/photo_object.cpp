@@ -70,6 +70,11 @@ SPhotoObject& SPhotoObject::operator=(const SPhotoObject& other) {
     return *this;
 }
 
+bool SPhotoObject::IsUpdateThreadRunning() const {
+    const std::lock_guard lock(m_ResourceLock);
+    return m_bUpdateThreadRunning;
+}
+
 bool SPhotoObject::BoarderEnabled() const {
     return m_bBorderEnabled;
 }

@@ -80,7 +80,7 @@ public:
     /// Loads the path within the size limit and switches the mask on for its name; the load's
     /// result.
     bool UpdateSceneObjectResource();
-    bool IsUpdateThreadRunning() const { return m_bUpdateThreadRunning; }
+    bool IsUpdateThreadRunning() const;
     /// The bounding box's width over the image's; 0 without an image.
     float GetImageZoomRatio() const;
 

@@ -168,6 +168,32 @@ TEST_F(PhotoRenderTest, ExportsSizeTheirDecorationForThePictureSaved) {
     EXPECT_FALSE(photo->FastSaveToPicture(nullptr, nullptr));
 }
 
+TEST_F(PhotoRenderTest, DrawsWithoutAPageOrAtZoomZero) {
+    SPhotoObject alone;
+    ASSERT_TRUE(alone.LoadImageW(quarters, true));
+    alone.ApplyColorBorder(NavyBand(4), false);
+    alone.SetTransparent(0.75);
+    Gdiplus::Bitmap canvas(100, 100, Gdiplus::PixelFormat32bppARGB);
+    {
+        Gdiplus::Graphics g(&canvas);
+        alone.RenderGdiPlus(g, CRect(0, 0, 100, 100), true);
+    }
+    EXPECT_TRUE(Near(PixelAt(canvas, 25, 25), Gdiplus::Color(191, 255, 0, 0)));
+    const std::unique_ptr<Gdiplus::Bitmap> texture(alone.RenderToTexture(0, 0));
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->GetWidth(), 400u);
+    EXPECT_TRUE(alone.FastSaveToPicture(nullptr, Path("alone.jpg")));
+
+    page.SetZoomRatio(0.0);
+    auto photo = Photo(CRect(0, 0, 200, 150));
+    photo->ApplyColorBorder(NavyBand(4), false);
+    photo->ApplyBorder(L"navy", true);
+    photo->EnableShadow(true);
+    const auto drawn = Draw(*photo);
+    EXPECT_TRUE(photo->IsComplexBorderEnabled());
+    EXPECT_EQ(PixelAt(*drawn, 100, 75).GetA(), 0);
+}
+
 TEST_F(PhotoRenderTest, TheDragOverTagCoversThePhotoInEditModeOnly) {
     WritePicture(Path("app/data/dragover.png"), 10, 10, [](int, int) { return kNavy; });
     ResourceChunk::GetInstance()->Init();
