@@ -102,6 +102,8 @@ protected:
         Preferences::m_bShowDropPhotoText = saved.dropText;
         Preferences::m_bShowPositionText = saved.positionText;
         Preferences::m_bReloadPhotoWhenRelease = saved.reload;
+        Preferences::m_iAutoResizeLargePhoto_Width = saved.largeWidth;
+        Preferences::m_iAutoResizeLargePhoto_Height = saved.largeHeight;
         BoarderManager::StaticDestroy();
         AlphaMaskManager::StaticDestroy();
     }
@@ -138,6 +140,8 @@ protected:
         bool dropText;
         bool positionText;
         bool reload;
+        int largeWidth;
+        int largeHeight;
     };
 
     SceneGraph page;
