@@ -88,6 +88,12 @@ public:
     /// Deletes every object; the modified flag stays.
     void ClearAllPhotos();
 
+    /// Saves the page as a project at `path`, or opens one into it; a success clears the
+    /// modified flag. After a failure the page and the file are as they were.
+    bool Serialize(bool save, const wchar_t* path);
+    /// Saves or opens the page as a template; the modified flag stays.
+    bool SerializeAsTemplate(bool save, const wchar_t* path);
+
     ERenderMode GetRenderMode() const { return m_eRenderMode; }
     void SetRenderMode(ERenderMode mode) { m_eRenderMode = mode; }
     bool IsEditMode() const { return m_eRenderMode == RENDER_EDIT; }

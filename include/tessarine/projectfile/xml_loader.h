@@ -1,0 +1,77 @@
+#pragma once
+
+#include <tessarine/foundation/module.h>
+#include <tessarine/platform/system/cstring.h>
+#include <tessarine/platform/system/export.h>
+
+class SceneGraph;
+class SPhotoObject;
+class TiXmlElement;
+
+/// Reads and writes project and template files. Opening one sets `g_BackupProjectRes` from its
+/// header: whether its images were copied into its resource folder.
+///
+/// A file holds an `Info` header and a `SceneGraph` element whose children are the page objects
+/// in stacking order. A project's images may be copied into its resource folder, beside the
+/// file: for "D:\Albums\Trip.x" that is "D:\Albums\Trip-KV", with one sub-folder per
+/// `EImageType`, and the file then stores each image's path relative to that folder.
+///
+/// Failures of the entry points are shown in a message box through the host and give false;
+/// the page, the undo history and the modified flag are then as they were, and so is the file on
+/// disk. Everything runs on the caller's thread.
+class TESSARINE_API XMLLoader {
+public:
+    /// The kinds of resource image; a value indexes the sub-folder names.
+    enum EImageType : int {
+        IMAGE_BACKGROUND = 0,
+        IMAGE_PHOTO = 1,
+        IMAGE_CLIPART = 2,
+        IMAGE_MASK = 3,
+        IMAGE_FRAME = 4,
+        IMAGE_CALENDAR = 5,
+        IMAGE_SHAPE = 6,
+        IMAGE_TYPE_COUNT = 7,
+    };
+
+    /// Opens a project (or a template when `isTemplate`) into `page`, which gets the file's page
+    /// description and objects in place of its own. False, with a message and the page as it
+    /// was, for a null or empty path, a file that does not parse and a version above 3 (after
+    /// the upgrade question).
+    static bool LoadScene(SceneGraph* page, const wchar_t* path, bool isTemplate);
+    /// Writes `page` as `version`. The file is replaced in one step, after the images have been
+    /// copied into the resource folder: after any failure the old file is whole. False, with a
+    /// message, for a null or empty path, an image that exists but cannot be copied, and a file
+    /// that cannot be written. Version 3 is the only content written for projects and templates;
+    /// a template is written with empty photo slots.
+    static bool SaveScene(SceneGraph* page, const wchar_t* path, bool isTemplate, int version);
+
+    /// Reads a format-3 `SceneGraph` element into `page`, appending its objects. `projectPath`
+    /// locates the resource folder when `g_BackupProjectRes` is set. Always true.
+    static bool ReadSceneGraph3(const wchar_t* projectPath, TiXmlElement* element, SceneGraph* page,
+                                bool isTemplate);
+    /// Fills `element` with `page` in format 3; images are copied into the resource folder (in
+    /// `subFolder` of it when not empty) while the preferences ask for it. True unless an image
+    /// that exists could not be copied.
+    static bool WriteSceneGraph3(const wchar_t* projectPath, TiXmlElement& element,
+                                 SceneGraph* page, bool isTemplate, const wchar_t* subFolder);
+
+    /// Copies `source` into the resource folder of `projectPath`, in `subFolder` (may be empty)
+    /// and the kind's sub-folder, and gives the copy's path. A copy already there with the same
+    /// bytes is reused; another file of that name keeps its place and the copy gets a number
+    /// ("img1.jpg"). When `source` is empty, missing or no image file, nothing is copied and the
+    /// path that a copy would have is given. Empty when the copy or a folder cannot be made.
+    static CString DealSaveImage(const wchar_t* projectPath, const wchar_t* source, int kind,
+                                 const wchar_t* subFolder);
+    /// A copy's path as the file stores it: without the leading characters it shares with the
+    /// resource folder's path.
+    static CString MakeRelativePath(const wchar_t* projectPath, const wchar_t* path);
+    /// The resource folder's path followed by `stored`. Empty for a stored path with a ".."
+    /// level, which would lead out of the folder.
+    static CString DealOpenPath(const wchar_t* projectPath, const wchar_t* stored);
+    /// The resource folder of `projectPath`, made full first.
+    static CString GetDestFolderPath(const wchar_t* projectPath);
+    /// Always empty.
+    static CString GetModifiedPhotoPath(const wchar_t* path);
+    /// Always empty; nothing is saved.
+    static CString SaveModifiedPhoto(const wchar_t* path, SPhotoObject* photo);
+};

@@ -1,0 +1,33 @@
+#include <tessarine/page/scene/clipart_object.h>
+#include <tessarine/page/scene/scene_graph.h>
+#include <tessarine/projectfile/xml_loader.h>
+
+#include "projectfile/image_paths.h"
+#include "projectfile/object_elements.h"
+
+namespace tessarine::projectfile {
+
+void WriteClipart(AttributeWriter& out, WriteContext& context, const SClipartObject& clipart) {
+    out.Int("Type", SCENE_OBJECT_CLIPART);
+    out.Text("Image", StoreImagePath(context, clipart.m_strImagePath, XMLLoader::IMAGE_CLIPART,
+                                     OutsidePath::SaveRelative));
+    out.Int("Angle", clipart.m_iAngle);
+    WriteBoundingBox(out, clipart.m_rcBoundingBox);
+    WriteVisibility(out, clipart);
+}
+
+void ReadClipart(const AttributeReader& in, const ReadContext& context, SceneGraph& page) {
+    const CString stored = in.FindText("Image").value_or(CString());
+    CRect box = ReadBoundingBox(in);
+    const CString path = ResolveImagePath(context, stored);
+    SSceneObject* clipart = page.CreateSceneObject(path, box, SCENE_OBJECT_CLIPART);
+    if (!clipart) {
+        return;
+    }
+    ReadVisibility(in, *clipart);
+    in.Int("Angle", clipart->m_iAngle);
+    clipart->SetBoundingBox(box);
+    clipart->ForceUpdateRenderRect();
+}
+
+}  // namespace tessarine::projectfile

@@ -1,0 +1,122 @@
+#include <tessarine/page/scene/shape_object.h>
+
+#include "projectfile/format/project_fixture.h"
+
+#include <filesystem>
+#include <string>
+
+namespace tessarine::test {
+namespace {
+
+class LoadSaveFailureTest : public ProjectTest {
+protected:
+    LoadSaveFailureTest() {
+        CRect box(10, 10, 50, 50);
+        page.CreateSceneObject(L"NULL", box, SCENE_OBJECT_SHAPE);
+        page.GetPageObject()->m_iDPI = 123;
+        EditProfile::GetInstance()->SetModifyFlag(true);
+    }
+
+    // The page, the modified flag and the message after a load that must fail.
+    void ExpectPageKept(const char* message) {
+        EXPECT_EQ(page.GetSceneObjectCount(), 1);
+        EXPECT_EQ(page.GetPageObject()->m_iDPI, 123);
+        EXPECT_TRUE(Modified());
+        ASSERT_EQ(host.messages.size(), 1u);
+        EXPECT_EQ(host.messages[0].text, CString(message));
+    }
+};
+
+TEST_F(LoadSaveFailureTest, AFileThatDoesNotParseLeavesThePage) {
+    Write("broken.tpx", "<Info Version='3'/><SceneGraph BackDPI='7'><SceneObject");
+    EXPECT_FALSE(page.Serialize(false, Path("broken.tpx")));
+    ExpectPageKept("Load XML file T:\\broken.tpx failed");
+}
+
+TEST_F(LoadSaveFailureTest, AMissingFileLeavesThePage) {
+    EXPECT_FALSE(page.Serialize(false, Path("missing.tpx")));
+    ExpectPageKept("Load XML file T:\\missing.tpx failed");
+}
+
+TEST_F(LoadSaveFailureTest, DeepNestingIsRefusedBeforeParsing) {
+    std::string nested = "<Info Version='3'/>";
+    for (int level = 0; level < 200000; ++level) {
+        nested += "<a>";
+    }
+    Write("deep.tpx", nested);
+    EXPECT_FALSE(page.Serialize(false, Path("deep.tpx")));
+    ExpectPageKept("Load XML file T:\\deep.tpx failed");
+}
+
+TEST_F(LoadSaveFailureTest, AHigherVersionIsRefusedAfterTheUpgradeQuestion) {
+    Write("newer.tpx", "<Info Version='4'/><SceneGraph BackDPI='7'/>");
+    host.answer = IDYES;
+    EXPECT_FALSE(page.Serialize(false, Path("newer.tpx")));
+    EXPECT_EQ(page.GetSceneObjectCount(), 1);
+    EXPECT_EQ(page.GetPageObject()->m_iDPI, 123);
+    EXPECT_TRUE(Modified());
+    ASSERT_EQ(host.messages.size(), 2u);
+    EXPECT_EQ(host.messages[0].caption, CString(L"Upgrade"));
+    EXPECT_EQ(host.messages[0].flags, MB_YESNO | MB_ICONEXCLAMATION);
+    EXPECT_EQ(host.messages[1].text.Left(16), CString(L"Can't open URL: "));
+}
+
+TEST_F(LoadSaveFailureTest, AFailedSaveKeepsTheOldFileAndTheModifiedFlag) {
+    Write("kept.tpx", "old");
+    std::filesystem::permissions(Native("kept.tpx"), std::filesystem::perms::owner_read);
+    EXPECT_FALSE(page.Serialize(true, Path("kept.tpx")));
+    EXPECT_EQ(Read("kept.tpx"), "old");
+    EXPECT_TRUE(Modified());
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text,
+              CString(L"Save XML file T:\\kept.tpx failed - Failed to open file"));
+}
+
+TEST_F(LoadSaveFailureTest, AnImageThatCannotBeCopiedFailsTheSave) {
+    Preferences::m_bBackupProjectResource = true;
+    const CString photo = Picture("pics/a.png", 4, 4, Gdiplus::Color(255, 0, 0, 255));
+    AddPhoto(page, photo, {0, 0, 40, 40});
+    Write("trip.tpx", "old");
+    // A file where the photo folder belongs: no copy can go there.
+    Write("trip-KV/photo", "in the way");
+    EXPECT_FALSE(page.Serialize(true, Path("trip.tpx")));
+    EXPECT_EQ(Read("trip.tpx"), "old");
+    EXPECT_TRUE(Modified());
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text,
+              CString(L"Save XML file T:\\trip.tpx failed - T:\\pics\\a.png"));
+}
+
+TEST_F(LoadSaveFailureTest, AnEmptyOrVanishedImageFailsNothing) {
+    Preferences::m_bBackupProjectResource = true;
+    const CString gone = Picture("pics/gone.png", 4, 4, Gdiplus::Color(255, 0, 0, 255));
+    AddPhoto(page, gone, {0, 0, 40, 40})->m_strImagePath = gone;
+    AddPhoto(page, L"", {0, 0, 40, 40});
+    std::filesystem::remove(Native("pics/gone.png"));
+    EXPECT_TRUE(page.Serialize(true, Path("trip.tpx")));
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_FALSE(Modified());
+}
+
+TEST_F(LoadSaveFailureTest, HostileNumbersLoadAndRender) {
+    Write("hostile.tpx",
+          "<Info Version='3'/><SceneGraph ImageSizeX='1e300' ImageSizeY='-5' BackDPI='2147483647' "
+          "BackTextureBrushZoomFactor='-3' TextureTransparent='1e308'>"
+          "<SceneObject Type='1' BoundingBoxLeft='-2147483648' BoundingBoxRight='2147483647' "
+          "BoundingBoxBottom='2147483647' lfHeight='-2147483647' TextScaleX='1e40' "
+          "EnableShadow='1' ShadowSmooth='2147483647' ShadowOffsetX='-2147483648'/>"
+          "<SceneObject Type='3' BoundingBoxRight='100' BoundingBoxBottom='100' "
+          "CalendarDaysInMonth='2147483647' CalendarDayOffset='-2147483648' "
+          "CalendarScaleX='nan' CalendarMonth='99'/>"
+          "<SceneObject Type='4' BoundingBoxRight='2147483647' BoundingBoxBottom='100' "
+          "ShapeLineWidth='1e300' ShapeLineUnit='1' Transparent='-1e300'/>"
+          "<SceneObject Type='2' BoundingBoxRight='100000' BoundingBoxBottom='100000'/>"
+          "</SceneGraph>");
+    ASSERT_TRUE(page.Serialize(false, Path("hostile.tpx")));
+    EXPECT_EQ(page.GetSceneObjectCount(), 4);
+    std::unique_ptr<Gdiplus::Bitmap> thumbnail(page.GenerateSceneThumbImage(64, 64));
+    SUCCEED();
+}
+
+}  // namespace
+}  // namespace tessarine::test
