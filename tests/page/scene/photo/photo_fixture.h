@@ -88,9 +88,14 @@ protected:
         WritePicture(Path("masks/half.png"), 64, 64,
                      [](int x, int) { return x < 32 ? kRed : Gdiplus::Color(255, 0, 0, 0); });
         AlphaMaskManager::GetInstance()->AddMask(L"half", Path("masks/half.png"), L"other");
-        saved = Saved{Preferences::m_bAutoCropPhoto,        Preferences::m_bKeepRatioWhenResize,
-                      Preferences::m_bAutoResizeLargePhoto, Preferences::m_bShowDropPhotoText,
-                      Preferences::m_bShowPositionText,     Preferences::m_bReloadPhotoWhenRelease};
+        saved = Saved{Preferences::m_bAutoCropPhoto,
+                      Preferences::m_bKeepRatioWhenResize,
+                      Preferences::m_bAutoResizeLargePhoto,
+                      Preferences::m_bShowDropPhotoText,
+                      Preferences::m_bShowPositionText,
+                      Preferences::m_bReloadPhotoWhenRelease,
+                      Preferences::m_iAutoResizeLargePhoto_Width,
+                      Preferences::m_iAutoResizeLargePhoto_Height};
         Preferences::m_bAutoCropPhoto = false;
         Preferences::m_bAutoResizeLargePhoto = false;
         Preferences::m_bReloadPhotoWhenRelease = false;
