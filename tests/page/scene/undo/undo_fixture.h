@@ -1,6 +1,7 @@
 #pragma once
 
 #include <tessarine/page/scene/edit_profile.h>
+#include <tessarine/page/scene/photo_object.h>
 #include <tessarine/page/scene/scene_graph.h>
 #include <tessarine/page/scene/scene_object.h>
 #include <tessarine/page/scene/undo.h>
@@ -8,6 +9,7 @@
 #include "support/sandbox.h"
 
 #include <map>
+#include <memory>
 #include <tuple>
 #include <vector>
 
@@ -33,6 +35,18 @@ inline PageState StateOf(const SceneGraph& page) {
     }
     return state;
 }
+
+/// A page that takes photos in as a host's own page may.
+class PhotoPage : public SceneGraph {
+public:
+    SPhotoObject* AddPhoto(const CString& path, const CRect& box) {
+        auto photo = std::make_unique<SPhotoObject>(this);
+        photo->LoadImageW(path, false);
+        photo->ChangeBoundingBox(box, false);
+        m_PhotoList.push_back(photo.get());
+        return photo.release();
+    }
+};
 
 /// An 800 x 800 page with an empty history, shown as a render shows it.
 class UndoTest : public Sandbox {
@@ -73,7 +87,7 @@ protected:
         object.SetTransparent(opacity);
     }
 
-    SceneGraph page;
+    PhotoPage page;
 };
 
 }  // namespace tessarine::test
