@@ -20,8 +20,17 @@ void RestoreImage(SPhotoObject& photo, const SUndoValues& values) {
     photo.m_strImagePath = values.imagePath;
     photo.m_iRotateAngle = values.quarterTurn;
     photo.m_rcCrop = values.crop;
-    photo.m_bAlphaMaskDirty = photo.m_bAlphaMaskEnabled;
-    photo.m_bBorderDirty = photo.m_bBorderEnabled;
+    // The decoration that is on is painted again over the image that came back.
+    if (photo.m_bBorderEnabled) {
+        if (photo.IsColorBorderEnabled()) {
+            photo.ApplyColorBorder(SColorBorderProp(photo.m_ColorBorder), false);
+        } else {
+            photo.ApplyBorder(CString(photo.m_strBorderName), false);
+        }
+    }
+    if (photo.m_bAlphaMaskEnabled) {
+        photo.EnalbeAlphaMask(true, CString(photo.m_strAlphaMaskName));
+    }
 }
 
 void RestoreDecoration(SPhotoObject& photo, const SUndoValues& values, UndoSide side) {

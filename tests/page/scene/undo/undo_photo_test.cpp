@@ -1,4 +1,5 @@
 #include <tessarine/foundation/gdiplus_helpers.h>
+#include <tessarine/page/scene/shape_object.h>
 #include <tessarine/platform/graphics/bitmap.h>
 #include <tessarine/platform/system/native_path.h>
 
@@ -121,6 +122,56 @@ TEST_F(UndoPhotoTest, EffectsOfAnythingButAPhotoRecordNothing) {
     History().SubmitUndo_ChangeImage(&page, shape, photo->m_Texture, photo->m_Texture, CRect(),
                                      CRect(), CRect(), CRect());
     EXPECT_FALSE(History().CanUndo());
+}
+
+TEST_F(UndoPhotoTest, SettingsGoBackAndForth) {
+    SShapeObject* shape = AddShape(CRect(0, 0, 80, 80))->CheckShapeType();
+    std::vector<SSceneObject*> shapes{shape};
+    History().SubmitUndo_DropShadow(1, shapes, {false}, {true}, {RGB(0, 0, 0)}, {RGB(9, 8, 7)},
+                                    {37}, {60}, {5}, {3}, {12}, {-4}, {12}, {6});
+    SShapeData square = shape->m_ShapeData;
+    SShapeData ellipse = square;
+    ellipse.m_eShapeType = SHAPE_ELLIPSE;
+    const CRect rect = page.GetPhotoDrawRect(shape);
+    History().SubmitUndo_AdjustShape(&page, shape, rect, CRect(10, 10, 50, 90), square, ellipse);
+
+    std::vector<SSceneObject*> photos{photo};
+    std::vector<CString> noMask{L"masknull"};
+    std::vector<CString> noFrame{L""};
+    std::vector<SColorBorderProp> borders(1);
+    borders[0].m_crBorderColor = RGB(200, 0, 0);
+    std::vector<SColorBorderProp> oldBorders(1);
+    std::vector<CRect> oldCrops{photo->m_rcCrop};
+    std::vector<CRect> newCrops{CRect(10, 5, 30, 25)};
+    History().SubmitUndo_Mask(1, photos, noMask, noMask, {false}, {false}, noFrame, noFrame,
+                              {false}, {true}, {SPhotoObject::BORDER_COLOR},
+                              {SPhotoObject::BORDER_COLOR}, oldBorders, borders, oldCrops,
+                              newCrops);
+
+    ASSERT_TRUE(History().ApplyUndo(&page));
+    ASSERT_TRUE(History().ApplyUndo(&page));
+    ASSERT_TRUE(History().ApplyUndo(&page));
+    EXPECT_FALSE(shape->IsShadowEnabled());
+    EXPECT_EQ(shape->m_iShadowAlpha, 37);
+    EXPECT_EQ(shape->m_ShapeData.m_eShapeType, square.m_eShapeType);
+    EXPECT_EQ(shape->GetBoundingBox(), CRect(0, 0, 80, 80));
+    EXPECT_FALSE(photo->IsColorBorderEnabled());
+    EXPECT_EQ(photo->m_rcCrop, oldCrops[0]);
+
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(History().ApplyRedo(&page));
+    }
+    EXPECT_TRUE(shape->IsShadowEnabled());
+    EXPECT_EQ(shape->m_dwShadowColor, RGB(9, 8, 7));
+    EXPECT_EQ(shape->m_iShadowAlpha, 60);
+    EXPECT_EQ(shape->m_iShadowSmooth, 3);
+    EXPECT_EQ(shape->m_iShadowOffsetX, -4);
+    EXPECT_EQ(shape->m_iShadowOffsetY, 6);
+    EXPECT_EQ(shape->m_ShapeData.m_eShapeType, SHAPE_ELLIPSE);
+    EXPECT_EQ(shape->GetBoundingBox(), CRect(10, 10, 50, 90));
+    EXPECT_TRUE(photo->IsColorBorderEnabled());
+    EXPECT_EQ(photo->m_ColorBorder, borders[0]);
+    EXPECT_EQ(photo->m_rcCrop, newCrops[0]);
 }
 
 }  // namespace
