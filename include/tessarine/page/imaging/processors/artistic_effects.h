@@ -6,7 +6,8 @@
 #include <array>
 #include <memory>
 
-// Painterly looks. Beyond the image the nearest edge pixel repeats.
+// Painterly looks. Beyond the image the nearest edge pixel repeats. They read a copy of the image
+// as it was; when memory for it runs out, the image is left as it is.
 
 /// A grey relief of the luminance, lit from `angle` degrees; a flat area becomes grey 128.
 class TESSARINE_API FCPixelEmboss : public FCSinglePixelProcessBase {

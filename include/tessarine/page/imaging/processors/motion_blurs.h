@@ -5,7 +5,8 @@
 
 // Blurs along the lines through the image's centre (zoom) and along the circles about it
 // (radial). Samples are weighted by their alpha, and a 32-bit pixel takes the samples' mean alpha.
-// Both hand their progress, row by row, to the progress object they are given.
+// Both hand their progress, row by row, to the progress object they are given. They read a copy
+// of the image as it was; when memory for it runs out, the image is left as it is.
 
 /// Averages each pixel with up to `length` samples on the line from the centre through it, each
 /// 2 per cent farther out than the last, up to the image's edge.

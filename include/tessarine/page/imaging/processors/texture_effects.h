@@ -44,8 +44,8 @@ private:
 };
 
 /// Each pixel takes a random pixel of the square of `size` pixels a side around it, alpha
-/// included, from the image as it was. Draws from the engine's `rand()`, which it seeds from the
-/// clock when made.
+/// included, from a copy of the image as it was (without memory for it the image stays). Draws from
+/// the engine's `rand()`, which it seeds from the clock when made.
 class TESSARINE_API FCPixelSplash : public FCSinglePixelProcessBase {
 public:
     static constexpr int kMinSize = 3;
