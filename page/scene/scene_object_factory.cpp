@@ -1,6 +1,7 @@
 #include <tessarine/foundation/preferences.h>
 #include <tessarine/page/scene/calendar_object.h>
 #include <tessarine/page/scene/clipart_object.h>
+#include <tessarine/page/scene/photo_object.h>
 #include <tessarine/page/scene/scene_object.h>
 #include <tessarine/page/scene/shape_object.h>
 #include <tessarine/page/scene/text_object.h>
@@ -24,6 +25,26 @@ std::unique_ptr<SSceneObject> Place(SceneGraph* page, const CRect& rect) {
     return object;
 }
 
+std::unique_ptr<SSceneObject> NewPhoto(SceneGraph* page, const wchar_t* path, const CRect& rect) {
+    auto photo = std::make_unique<SPhotoObject>(page);
+    photo->m_rcBoundingBox = rect;
+    photo->LoadImageW(path, true);
+    ApplyDefaultShadow(*photo, Preferences::kPhoto);
+    photo->m_bBorderEnabled = Preferences::m_bDefaultEnableBoarder;
+    if (Preferences::m_bDefaultEnableBoarder) {
+        if (Preferences::m_iDefaultBorderType != SPhotoObject::BORDER_COLOR) {
+            photo->ApplyBorder(Preferences::m_strDefaultBoarderName, false);
+        } else {
+            SColorBorderProp border;
+            border.m_crBorderColor = Preferences::m_DefaultColorBorderColor;
+            border.m_iBorderWidth = Preferences::m_DefaultColorBorderWidth;
+            border.m_iBorderUnit = Preferences::m_DefaultColorBorderUnit;
+            photo->ApplyColorBorder(border, false);
+        }
+    }
+    return photo;
+}
+
 }  // namespace
 
 SSceneObject* SSceneObject::CreateSceneObject(SceneGraph* page, const wchar_t* path, CRect& rect,
@@ -36,6 +57,9 @@ SSceneObject* SSceneObject::CreateSceneObject(SceneGraph* page, const wchar_t* p
     }
     std::unique_ptr<SSceneObject> object;
     switch (type) {
+        case SCENE_OBJECT_PHOTO:
+            object = NewPhoto(page, path, rect);
+            break;
         case SCENE_OBJECT_TEXT:
             object = Place<STextObject>(page, rect);
             ApplyDefaultShadow(*object, Preferences::kText);
