@@ -11,8 +11,9 @@ using Histogram = std::array<std::int64_t, 256>;
 // The share of the pixels that automatic levels cut off at either end.
 constexpr double kClipTarget = 0.006;
 
-// The first level at which adding the next level's count would take the cumulative share
-// farther from the target than it is; `step` walks from the dark end (+1) or the light end (-1).
+// Walking from `first` by `step` (+1 from the dark end, -1 from the light end): the level after
+// the first one at which taking in the next level's count would move the cumulative share farther
+// from the target.
 int ClipLevel(const Histogram& counts, std::int64_t total, int first, int step, int fallback) {
     std::int64_t cumulative = 0;
     for (int level = first; level != first + 255 * step; level += step) {

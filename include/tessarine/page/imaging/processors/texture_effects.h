@@ -7,9 +7,10 @@
 
 // Textures and grains laid over a photo.
 
-/// Tiles a pattern over the image from its top-left corner. In texture mode the pattern's
-/// brightness about mid-grey darkens or lightens each pixel, scaled by the alpha; in colour mode
-/// the pattern is laid over the pixels with the alpha as its opacity. Wants a 32-bit image.
+/// Tiles a pattern over the image from its top-left corner. In texture mode a pattern pixel
+/// brighter than mid-grey darkens the pixel below by as much, and a darker one lightens it,
+/// scaled by the alpha; alpha stays. In colour mode the pattern is laid over the pixels with the
+/// alpha as its opacity. Wants a 32-bit image.
 class TESSARINE_API FCPixelFillPattern : public FCSinglePixelProcessBase {
 public:
     /// Takes over `pattern`, which may be null (then every image is refused), and converts it to
