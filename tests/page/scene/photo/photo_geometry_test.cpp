@@ -157,6 +157,14 @@ TEST_F(PhotoGeometryTest, APhotoWithoutAPageMeasuresWithoutDividingByIt) {
               CRect(1, 1, 99, 99));
     EXPECT_EQ(photo.CalcPhotoBoundingBoxByFrameParameters(CRect(0, 0, 100, 100)),
               CRect(4, 4, 96, 96));
+
+    SPhotoObject empty(&page);
+    CRect box(10, 10, 60, 90);
+    empty.ChangeBoundingBox(box, true);
+    empty.RestoreRatio();
+    empty.AutoCropRect();
+    EXPECT_EQ(empty.GetBoundingBox(), box);
+    EXPECT_TRUE(empty.m_rcCrop.IsRectEmpty());
 }
 
 TEST(PhotoFitting, CoversAndBlendsRectangles) {
