@@ -34,9 +34,8 @@ void WriteCalendar(AttributeWriter& out, WriteContext& context, const SCalendarO
     out.Int("CalendarFontColor", static_cast<int>(data.FontColor));
     out.Int("CalendarAlignType", data.AlignType);
     out.Int("CalendarBackgroundType", data.BackgroundType);
-    out.Text("CalendarBackgroundImage",
-             StoreImagePath(context, data.BackgroundImage, XMLLoader::IMAGE_CALENDAR,
-                            OutsidePath::AsHeld));
+    WriteImagePath(out, context, "CalendarBackgroundImage", data.BackgroundImage,
+                   XMLLoader::IMAGE_CALENDAR, OutsidePath::AsHeld, context.format.textEncoding);
     out.Int("CalendarFillColor", static_cast<int>(data.FillColor));
 }
 
@@ -60,10 +59,11 @@ void ReadCalendar(const AttributeReader& in, const ReadContext& context, SceneGr
     in.Colour("CalendarFontColor", data.FontColor);
     in.Word("CalendarAlignType", data.AlignType);
     in.Word("CalendarBackgroundType", data.BackgroundType);
-    if (const std::optional<CString> stored = in.FindText("CalendarBackgroundImage")) {
-        const CString path = ResolveImagePath(context, *stored);
-        const int count = std::min(path.GetLength(), kCalendarImagePathChars - 1);
-        std::copy_n(path.GetString(), count, data.BackgroundImage);
+    if (const std::optional<CString> path =
+            ReadImagePath(in, context, "CalendarBackgroundImage", context.format.textEncoding,
+                          context.format.calendarPathAsStored)) {
+        const int count = std::min(path->GetLength(), kCalendarImagePathChars - 1);
+        std::copy_n(path->GetString(), count, data.BackgroundImage);
         data.BackgroundImage[count] = L'\0';
     }
     in.Colour("CalendarFillColor", data.FillColor);

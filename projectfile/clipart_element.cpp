@@ -9,17 +9,17 @@ namespace tessarine::projectfile {
 
 void WriteClipart(AttributeWriter& out, WriteContext& context, const SClipartObject& clipart) {
     out.Int("Type", SCENE_OBJECT_CLIPART);
-    out.Text("Image", StoreImagePath(context, clipart.m_strImagePath, XMLLoader::IMAGE_CLIPART,
-                                     OutsidePath::SaveRelative));
+    WriteImagePath(out, context, "Image", clipart.m_strImagePath, XMLLoader::IMAGE_CLIPART,
+                   OutsidePath::SaveRelative, context.format.textEncoding);
     out.Int("Angle", clipart.m_iAngle);
     WriteBoundingBox(out, clipart.m_rcBoundingBox);
     WriteVisibility(out, clipart);
 }
 
 void ReadClipart(const AttributeReader& in, const ReadContext& context, SceneGraph& page) {
-    const CString stored = in.FindText("Image").value_or(CString());
+    const CString path =
+        ReadImagePath(in, context, "Image", context.format.textEncoding).value_or(CString());
     CRect box = ReadBoundingBox(in);
-    const CString path = ResolveImagePath(context, stored);
     SSceneObject* clipart = page.CreateSceneObject(path, box, SCENE_OBJECT_CLIPART);
     if (!clipart) {
         return;

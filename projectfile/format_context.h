@@ -1,10 +1,15 @@
 #pragma once
 
-#include "projectfile/format_traits.h"
-
 #include <tessarine/platform/system/cstring.h>
 
+#include "projectfile/format_traits.h"
+
 namespace tessarine::projectfile {
+
+/// Whether a project's images go into its resource folder; a template's never do.
+bool CopiesImages(const FormatTraits& format, bool isTemplate);
+/// Whether the stored paths of a file are relative to its resource folder, as the file says.
+bool ImagesInFolder(const FormatTraits& format, bool isTemplate, bool fileSaysCopied);
 
 /// What a writer of the `SceneGraph` element works with.
 struct WriteContext {

@@ -8,24 +8,39 @@
 
 namespace tessarine::projectfile {
 
-CString StoreImagePath(WriteContext& context, const CString& path, int kind, OutsidePath outside) {
+void WriteImagePath(AttributeWriter& out, WriteContext& context, const char* name,
+                    const CString& path, int kind, OutsidePath outside,
+                    TextEncoding outsideEncoding) {
     const CString full = FullPath(path);
     if (!context.copyImages) {
-        return outside == OutsidePath::SaveRelative ? CString(CheckSaveRelativePath(full)) : full;
+        out.Text(name,
+                 outside == OutsidePath::SaveRelative ? CString(CheckSaveRelativePath(full)) : full,
+                 outsideEncoding);
+        return;
     }
     const ImageCopy copy =
         CopyIntoResourceFolder(context.projectPath, full, kind, context.subFolder);
     if (copy.failed && context.failedImage.IsEmpty()) {
         context.failedImage = full;
     }
-    return XMLLoader::MakeRelativePath(context.projectPath, copy.path);
+    out.Text(name, XMLLoader::MakeRelativePath(context.projectPath, copy.path), TextEncoding::Utf8);
 }
 
-CString ResolveImagePath(const ReadContext& context, const CString& stored) {
+std::optional<CString> ReadImagePath(const AttributeReader& in, const ReadContext& context,
+                                     const char* name, TextEncoding outsideEncoding,
+                                     bool asStored) {
     if (context.imagesInFolder) {
-        return XMLLoader::DealOpenPath(context.projectPath, stored);
+        const std::optional<CString> stored = in.FindText(name, TextEncoding::Utf8);
+        if (!stored) {
+            return std::nullopt;
+        }
+        return XMLLoader::DealOpenPath(context.projectPath, *stored);
     }
-    return FullPath(CheckRelativePath(stored));
+    const std::optional<CString> stored = in.FindText(name, outsideEncoding);
+    if (!stored || asStored) {
+        return stored;
+    }
+    return FullPath(CheckRelativePath(*stored));
 }
 
 }  // namespace tessarine::projectfile

@@ -100,10 +100,7 @@ bool Load(SceneGraph& page, const wchar_t* path, bool isTemplate) {
         AskForUpgrade();
         return false;
     }
-    const FormatTraits* format = FindFormat(ContentToRead(version, isTemplate));
-    if (!format) {
-        ThrowError(L"Load XML file %s failed", path);
-    }
+    const FormatTraits& format = *FindFormat(ContentToRead(version, isTemplate));
     // Photos load at once, so that their stored geometry is applied to what they show.
     SceneGraph read;
     read.SetRenderView(page.GetRenderView());
@@ -112,7 +109,8 @@ bool Load(SceneGraph& page, const wchar_t* path, bool isTemplate) {
     CopyDescription(description, DescriptionOf(read));
     std::optional<CString> image;
     if (parsed->scene) {
-        const ReadContext context{*format, full, isTemplate, !isTemplate && g_BackupProjectRes,
+        const ReadContext context{format, full, isTemplate,
+                                  ImagesInFolder(format, isTemplate, g_BackupProjectRes),
                                   parsed->bytesEscaped};
         image = ReadSceneElement(*parsed->scene, context, read, description);
     }

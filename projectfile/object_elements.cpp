@@ -19,7 +19,7 @@ constexpr int kObjectVersion = 3;
 }  // namespace
 
 bool WriteSceneObject(TiXmlElement& element, WriteContext& context, SSceneObject& object) {
-    AttributeWriter out(element);
+    AttributeWriter out(element, context.format.textEncoding);
     out.Int("Version", kObjectVersion);
     if (SPhotoObject* photo = object.CheckPhotoType()) {
         WritePhoto(out, context, *photo);
@@ -38,7 +38,7 @@ bool WriteSceneObject(TiXmlElement& element, WriteContext& context, SSceneObject
 }
 
 void ReadSceneObject(const TiXmlElement& element, const ReadContext& context, SceneGraph& page) {
-    const AttributeReader in(element, context.bytesEscaped);
+    const AttributeReader in(element, context.format.textEncoding, context.bytesEscaped);
     const std::optional<int> type = in.FindInt("Type");
     if (!type) {
         return;

@@ -9,29 +9,33 @@ namespace tessarine::projectfile {
 
 void WritePageAttributes(AttributeWriter& out, WriteContext& context, const Background& page) {
     const FillPattern& fill = page.m_Fill;
-    out.Text("Image", StoreImagePath(context, fill.m_strImagePath, XMLLoader::IMAGE_BACKGROUND,
-                                     OutsidePath::SaveRelative));
+    WriteImagePath(out, context, "Image", fill.m_strImagePath, XMLLoader::IMAGE_BACKGROUND,
+                   OutsidePath::SaveRelative, context.format.textEncoding);
     out.Int("Type", fill.m_eFillType);
     out.Int("ImageType", fill.m_eImageType);
     out.Int("ColorFillType", fill.m_eColorFillType);
     out.Factor("BackTextureBrushZoomFactor", fill.m_fTextureBrushZoomFactor);
     out.Real("TextureTransparent", fill.m_dTextureTransparent);
-    out.Int("FillColor", static_cast<int>(fill.m_crSolidColor));
-    out.Int("FillColor2", static_cast<int>(fill.m_crSolidColor2));
+    if (!context.format.splitFillColours) {
+        out.Int("FillColor", static_cast<int>(fill.m_crSolidColor));
+        out.Int("FillColor2", static_cast<int>(fill.m_crSolidColor2));
+    }
     out.Real("ImageSizeX", page.m_fWidth);
     out.Real("ImageSizeY", page.m_fHeight);
     out.Bool("Landscape", page.m_bLandscape);
     out.Int("BackDPI", page.m_iDPI);
     out.Int("BackUnitType", page.m_iUnit);
     out.Text("BackDescription", page.m_strName);
+    if (context.format.splitFillColours) {
+        out.ColourBytes("FillColor", fill.m_crSolidColor);
+        out.ColourBytes("FillColor2", fill.m_crSolidColor2);
+    }
 }
 
 std::optional<CString> ReadPageAttributes(const AttributeReader& in, const ReadContext& context,
                                           Background& page) {
-    std::optional<CString> image;
-    if (const std::optional<CString> stored = in.FindText("Image")) {
-        image = ResolveImagePath(context, *stored);
-    }
+    const std::optional<CString> image =
+        ReadImagePath(in, context, "Image", context.format.textEncoding);
     FillPattern& fill = page.m_Fill;
     fill.m_eFillType = static_cast<EFillType>(in.FindInt("Type").value_or(fill.m_eFillType));
     fill.m_eImageType =
@@ -54,8 +58,13 @@ std::optional<CString> ReadPageAttributes(const AttributeReader& in, const ReadC
     page.m_strName = in.FindText("BackDescription").value_or(page.m_strName);
     page.RefreshActualSize();
 
-    in.Colour("FillColor", fill.m_crSolidColor);
-    in.Colour("FillColor2", fill.m_crSolidColor2);
+    if (context.format.splitFillColours) {
+        fill.m_crSolidColor = in.ColourBytes("FillColor");
+        fill.m_crSolidColor2 = in.ColourBytes("FillColor2");
+    } else {
+        in.Colour("FillColor", fill.m_crSolidColor);
+        in.Colour("FillColor2", fill.m_crSolidColor2);
+    }
     return image;
 }
 

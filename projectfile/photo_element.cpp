@@ -126,17 +126,17 @@ void WritePhoto(AttributeWriter& out, WriteContext& context, SPhotoObject& photo
     if (context.isTemplate) {
         out.Text("Image", L"");
     } else {
+        // An empty slot shows the placeholder, which is no image of the project.
         const CString path = photo.IsNullPhoto() ? CString() : photo.m_strImagePath;
-        const TextEncoding encoding =
-            context.copyImages ? TextEncoding::Utf8 : context.format.photoPathEncoding;
-        out.Text("Image",
-                 StoreImagePath(context, path, XMLLoader::IMAGE_PHOTO, OutsidePath::SaveRelative),
-                 encoding);
+        WriteImagePath(out, context, "Image", path, XMLLoader::IMAGE_PHOTO,
+                       OutsidePath::SaveRelative, context.format.photoPathEncoding);
     }
     out.Int("Angle", photo.m_iAngle);
     WriteDecoration(out, context.format, photo);
     WriteBoundingBox(out, photo.m_rcBoundingBox);
-    out.Int("PhotoRotation", photo.m_iRotateAngle);
+    if (context.format.photoRotation) {
+        out.Int("PhotoRotation", photo.m_iRotateAngle);
+    }
     WriteVisibility(out, photo);
     if (!context.isTemplate) {
         const CRect crop = CropForReopening(photo);
@@ -151,9 +151,8 @@ void WritePhoto(AttributeWriter& out, WriteContext& context, SPhotoObject& photo
 void ReadPhoto(const AttributeReader& in, const ReadContext& context, SceneGraph& page) {
     CString path;
     if (!context.isTemplate) {
-        const TextEncoding encoding =
-            context.imagesInFolder ? TextEncoding::Utf8 : context.format.photoPathEncoding;
-        path = ResolveImagePath(context, in.FindText("Image", encoding).value_or(CString()));
+        path = ReadImagePath(in, context, "Image", context.format.photoPathEncoding)
+                   .value_or(CString());
     }
     CRect box = ReadBoundingBox(in);
     SSceneObject* object = page.CreateSceneObject(path, box, SCENE_OBJECT_PHOTO);
@@ -162,7 +161,8 @@ void ReadPhoto(const AttributeReader& in, const ReadContext& context, SceneGraph
         return;
     }
     const std::lock_guard lock(photo->m_ResourceLock);
-    if (const std::optional<int> angle = in.FindInt("PhotoRotation")) {
+    if (const std::optional<int> angle = in.FindInt("PhotoRotation");
+        angle && context.format.photoRotation) {
         TurnPicture(*photo, *angle);
     }
     ReadVisibility(in, *photo);

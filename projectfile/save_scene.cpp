@@ -23,7 +23,7 @@ constexpr int kFirstVersion = 1;
 
 TiXmlElement MakeInfo(int version) {
     TiXmlElement info("Info");
-    AttributeWriter out(info);
+    AttributeWriter out(info, TextEncoding::Utf8);
     out.Int("Version", version);
     out.Text("Product", kProduct);
     out.Text("Company", kCompany);
@@ -39,22 +39,10 @@ int ContentToWrite(int version, bool isTemplate) {
     return version >= 2 && version <= 4 ? version : kFirstVersion;
 }
 
-bool CopiesImages(const FormatTraits& format, bool isTemplate) {
-    if (isTemplate) {
-        return false;
-    }
-    return format.projectImages == ProjectImages::AlwaysCopied ||
-           Preferences::m_bBackupProjectResource;
-}
-
 void Save(SceneGraph& page, const wchar_t* path, bool isTemplate, int version) {
-    const FormatTraits* format = FindFormat(ContentToWrite(version, isTemplate));
-    if (!format) {
-        ThrowError(L"Save XML file %s failed - %s", path, kWriteFailure);
-    }
+    const FormatTraits& format = *FindFormat(ContentToWrite(version, isTemplate));
     const CString full = FullPath(path);
-    WriteContext context{*format, full, CString(), isTemplate, CopiesImages(*format, isTemplate),
-                         {}};
+    WriteContext context{format, full, CString(), isTemplate, CopiesImages(format, isTemplate), {}};
     TiXmlElement scene("SceneGraph");
     if (!WriteSceneElement(scene, context, page)) {
         ThrowError(L"Save XML file %s failed - %s", path, context.failedImage);

@@ -25,7 +25,7 @@ Background& DescriptionOf(SceneGraph& page) {
 }
 
 bool WriteSceneElement(TiXmlElement& element, WriteContext& context, SceneGraph& page) {
-    AttributeWriter out(element);
+    AttributeWriter out(element, context.format.textEncoding);
     WritePageAttributes(out, context, DescriptionOf(page));
     for (int index = 0; index < page.GetSceneObjectCount(); ++index) {
         SSceneObject* object = page.GetSceneObject(index);
@@ -39,7 +39,7 @@ bool WriteSceneElement(TiXmlElement& element, WriteContext& context, SceneGraph&
 
 std::optional<CString> ReadSceneElement(const TiXmlElement& element, const ReadContext& context,
                                         SceneGraph& page, Background& description) {
-    const AttributeReader in(element, context.bytesEscaped);
+    const AttributeReader in(element, context.format.textEncoding, context.bytesEscaped);
     std::optional<CString> image = ReadPageAttributes(in, context, description);
     for (const TiXmlElement* child = element.FirstChildElement(kObjectElement); child;
          child = child->NextSiblingElement()) {
@@ -50,35 +50,86 @@ std::optional<CString> ReadSceneElement(const TiXmlElement& element, const ReadC
 
 }  // namespace tessarine::projectfile
 
-bool XMLLoader::WriteSceneGraph3(const wchar_t* projectPath, TiXmlElement& element,
-                                 SceneGraph* page, bool isTemplate, const wchar_t* subFolder) {
+namespace {
+
+using tessarine::projectfile::FindFormat;
+using tessarine::projectfile::FormatTraits;
+
+bool WriteFormat(int version, const wchar_t* projectPath, TiXmlElement& element, SceneGraph* page,
+                 bool isTemplate, const wchar_t* subFolder) {
     using namespace tessarine::projectfile;
-    const FormatTraits* format = FindFormat(3);
+    const FormatTraits* format = FindFormat(version);
     if (!page || !format) {
         return true;
     }
-    WriteContext context{*format,
-                         tessarine::FullPath(projectPath),
-                         subFolder ? subFolder : L"",
-                         isTemplate,
-                         !isTemplate && Preferences::m_bBackupProjectResource,
-                         {}};
+    WriteContext context{*format,    tessarine::FullPath(projectPath),  subFolder ? subFolder : L"",
+                         isTemplate, CopiesImages(*format, isTemplate), {}};
     return WriteSceneElement(element, context, *page);
 }
 
-bool XMLLoader::ReadSceneGraph3(const wchar_t* projectPath, TiXmlElement* element, SceneGraph* page,
-                                bool isTemplate) {
+bool ReadFormat(int version, const wchar_t* projectPath, TiXmlElement* element, SceneGraph* page,
+                bool isTemplate) {
     using namespace tessarine::projectfile;
-    const FormatTraits* format = FindFormat(3);
+    const FormatTraits* format = FindFormat(version);
     if (!element || !page || !format) {
         return true;
     }
     const ReadContext context{*format, tessarine::FullPath(projectPath), isTemplate,
-                              !isTemplate && g_BackupProjectRes, false};
+                              ImagesInFolder(*format, isTemplate, g_BackupProjectRes), false};
     Background& description = DescriptionOf(*page);
     if (const std::optional<CString> image =
             ReadSceneElement(*element, context, *page, description)) {
         ResetFillImage(description.m_Fill, *image);
     }
+    return true;
+}
+
+}  // namespace
+
+bool XMLLoader::WriteSceneGraph(TiXmlElement& element, SceneGraph* page, bool isTemplate) {
+    return WriteFormat(1, nullptr, element, page, isTemplate, nullptr);
+}
+
+bool XMLLoader::WriteSceneGraph2(const wchar_t* projectPath, TiXmlElement& element,
+                                 SceneGraph* page, bool isTemplate, const wchar_t* subFolder) {
+    return WriteFormat(2, projectPath, element, page, isTemplate, subFolder);
+}
+
+bool XMLLoader::WriteSceneGraph3(const wchar_t* projectPath, TiXmlElement& element,
+                                 SceneGraph* page, bool isTemplate, const wchar_t* subFolder) {
+    return WriteFormat(3, projectPath, element, page, isTemplate, subFolder);
+}
+
+bool XMLLoader::WriteSceneGraph4(const wchar_t* projectPath, TiXmlElement& element,
+                                 SceneGraph* page, bool isTemplate, const wchar_t* subFolder) {
+    return WriteFormat(4, projectPath, element, page, isTemplate, subFolder);
+}
+
+bool XMLLoader::ReadSceneGraph(TiXmlElement* element, SceneGraph* page, bool isTemplate) {
+    return ReadFormat(1, nullptr, element, page, isTemplate);
+}
+
+bool XMLLoader::ReadSceneGraph2(const wchar_t* projectPath, TiXmlElement* element, SceneGraph* page,
+                                bool isTemplate) {
+    return ReadFormat(2, projectPath, element, page, isTemplate);
+}
+
+bool XMLLoader::ReadSceneGraph3(const wchar_t* projectPath, TiXmlElement* element, SceneGraph* page,
+                                bool isTemplate) {
+    return ReadFormat(3, projectPath, element, page, isTemplate);
+}
+
+bool XMLLoader::ReadSceneGraph4(const wchar_t* projectPath, TiXmlElement* element, SceneGraph* page,
+                                bool isTemplate) {
+    return ReadFormat(4, projectPath, element, page, isTemplate);
+}
+
+bool XMLLoader::ConvertFormat3ToFormat4(const wchar_t* source, const wchar_t* destination) {
+    if (!source || !destination) {
+        return false;
+    }
+    SceneGraph page;
+    LoadScene(&page, source, true);
+    SaveScene(&page, destination, true, 4);
     return true;
 }

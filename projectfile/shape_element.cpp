@@ -7,17 +7,13 @@
 
 namespace tessarine::projectfile {
 
-void WriteShape(AttributeWriter& out, WriteContext& context, const SShapeObject& shape) {
-    const SShapeData& data = shape.m_ShapeData;
-    const FillPattern& fill = data.m_FillPattern;
-    out.Int("Type", SCENE_OBJECT_SHAPE);
-    out.Int("Angle", shape.m_iAngle);
-    WriteBoundingBox(out, shape.m_rcBoundingBox);
-    WriteVisibility(out, shape);
-    const OutsidePath outside =
-        context.isTemplate ? OutsidePath::SaveRelative : OutsidePath::AsHeld;
-    out.Text("ShapePatternImage",
-             StoreImagePath(context, fill.m_strImagePath, XMLLoader::IMAGE_SHAPE, outside));
+namespace {
+
+void WriteImageFill(AttributeWriter& out, WriteContext& context, const FillPattern& fill) {
+    const bool asHeld = context.format.shapePathAsHeld && !context.isTemplate;
+    WriteImagePath(out, context, "ShapePatternImage", fill.m_strImagePath, XMLLoader::IMAGE_SHAPE,
+                   asHeld ? OutsidePath::AsHeld : OutsidePath::SaveRelative,
+                   context.format.textEncoding);
     out.Int("ShapePatternType", fill.m_eFillType);
     out.Int("ShapePatternImageType", fill.m_eImageType);
     out.Int("ShapePatternColorFillType", fill.m_eColorFillType);
@@ -25,9 +21,55 @@ void WriteShape(AttributeWriter& out, WriteContext& context, const SShapeObject&
     out.Real("ShapePatternTextureTransparent", fill.m_dTextureTransparent);
     out.Int("ShapePatternFillColor", static_cast<int>(fill.m_crSolidColor));
     out.Int("ShapePatternFillColor2", static_cast<int>(fill.m_crSolidColor2));
+}
+
+// Without image fills the outline comes before the colour mode.
+void WriteColourFill(AttributeWriter& out, const SShapeData& data) {
+    const FillPattern& fill = data.m_FillPattern;
+    out.Int("ShapePatternFillColor", static_cast<int>(fill.m_crSolidColor));
+    out.Int("ShapePatternFillColor2", static_cast<int>(fill.m_crSolidColor2));
+    out.Int("ShapeLineColor", static_cast<int>(data.m_crLineColor));
     out.Real("ShapeLineWidth", data.m_dLineWidth);
     out.Int("ShapeLineUnit", data.m_iLineUnit);
     out.Int("ShapeFillType", fill.m_eColorFillType);
+    out.Int("ShapeType", data.m_eShapeType);
+    out.Int("ShapeLineType", data.m_iLineType);
+}
+
+void ReadImageFill(const AttributeReader& in, const ReadContext& context, FillPattern& fill) {
+    // The record reaches the shape by assignment, which loads the image from the path.
+    fill.m_strImagePath =
+        ReadImagePath(in, context, "ShapePatternImage", context.format.textEncoding)
+            .value_or(CString());
+    fill.m_eFillType =
+        static_cast<EFillType>(in.FindInt("ShapePatternType").value_or(fill.m_eFillType));
+    fill.m_eImageType = static_cast<EFillImageType>(
+        in.FindInt("ShapePatternImageType").value_or(fill.m_eImageType));
+    fill.m_eColorFillType = static_cast<EFillColorType>(
+        in.FindInt("ShapePatternColorFillType").value_or(fill.m_eColorFillType));
+    in.Factor("ShapePatternTextureBrushZoomFactor", fill.m_fTextureBrushZoomFactor);
+    fill.m_dTextureTransparent =
+        in.FindReal("ShapePatternTextureTransparent").value_or(fill.m_dTextureTransparent);
+}
+
+}  // namespace
+
+void WriteShape(AttributeWriter& out, WriteContext& context, const SShapeObject& shape) {
+    const SShapeData& data = shape.m_ShapeData;
+    out.Int("Type", SCENE_OBJECT_SHAPE);
+    out.Int("Angle", shape.m_iAngle);
+    WriteBoundingBox(out, shape.m_rcBoundingBox);
+    WriteVisibility(out, shape);
+    if (!context.format.shapeImageFill) {
+        WriteColourFill(out, data);
+        return;
+    }
+    WriteImageFill(out, context, data.m_FillPattern);
+    out.Real("ShapeLineWidth", data.m_dLineWidth);
+    out.Int("ShapeLineUnit", data.m_iLineUnit);
+    if (context.format.shapeFillType) {
+        out.Int("ShapeFillType", data.m_FillPattern.m_eColorFillType);
+    }
     out.Int("ShapeType", data.m_eShapeType);
     out.Int("ShapeLineType", data.m_iLineType);
     out.Int("ShapeLineColor", static_cast<int>(data.m_crLineColor));
@@ -39,24 +81,16 @@ void ReadShape(const AttributeReader& in, const ReadContext& context, SceneGraph
     FillPattern& fill = data.m_FillPattern;
     in.Colour("ShapePatternFillColor", fill.m_crSolidColor);
     in.Colour("ShapePatternFillColor2", fill.m_crSolidColor2);
-    const CString path =
-        ResolveImagePath(context, in.FindText("ShapePatternImage").value_or(CString()));
-    fill.m_eFillType =
-        static_cast<EFillType>(in.FindInt("ShapePatternType").value_or(fill.m_eFillType));
-    fill.m_eImageType = static_cast<EFillImageType>(
-        in.FindInt("ShapePatternImageType").value_or(fill.m_eImageType));
-    fill.m_eColorFillType = static_cast<EFillColorType>(
-        in.FindInt("ShapePatternColorFillType").value_or(fill.m_eColorFillType));
-    in.Factor("ShapePatternTextureBrushZoomFactor", fill.m_fTextureBrushZoomFactor);
-    fill.m_dTextureTransparent =
-        in.FindReal("ShapePatternTextureTransparent").value_or(fill.m_dTextureTransparent);
-    // The record reaches the shape by assignment, which loads the image from the path.
-    fill.m_strImagePath = path;
+    if (context.format.shapeImageFill) {
+        ReadImageFill(in, context, fill);
+    }
     in.Colour("ShapeLineColor", data.m_crLineColor);
     data.m_dLineWidth = in.FindReal("ShapeLineWidth").value_or(data.m_dLineWidth);
     in.Int("ShapeLineUnit", data.m_iLineUnit);
-    fill.m_eColorFillType =
-        static_cast<EFillColorType>(in.FindInt("ShapeFillType").value_or(fill.m_eColorFillType));
+    if (context.format.shapeFillType) {
+        fill.m_eColorFillType = static_cast<EFillColorType>(
+            in.FindInt("ShapeFillType").value_or(fill.m_eColorFillType));
+    }
     data.m_eShapeType =
         static_cast<EShapeEnum>(in.FindInt("ShapeType").value_or(data.m_eShapeType));
     in.Int("ShapeLineType", data.m_iLineType);

@@ -1,13 +1,33 @@
 #include <tessarine/foundation/preferences.h>
 #include <tessarine/page/scene/scene_graph.h>
 #include <tessarine/page/scene/text_object.h>
+#include <tessarine/platform/graphics/cfont.h>
+#include <tessarine/platform/system/numeric.h>
 
 #include "projectfile/object_elements.h"
 
+#include <cstdint>
 #include <iterator>
 #include <memory>
 
 namespace tessarine::projectfile {
+
+namespace {
+
+constexpr int kTenthsPerPoint = 10;
+
+// The height follows the resolution of the screen on which the file is read.
+void ApplyPointSize(int points, LOGFONTW& font) {
+    CFont pointFont;
+    LOGFONTW created{};
+    const int tenths = Saturate(std::int64_t{points} * kTenthsPerPoint);
+    if (pointFont.CreatePointFont(tenths, font.lfFaceName) && pointFont.GetLogFont(&created)) {
+        font.lfHeight = created.lfHeight;
+        font.lfWidth = created.lfWidth;
+    }
+}
+
+}  // namespace
 
 void WriteText(AttributeWriter& out, const WriteContext& context, const STextObject& text) {
     const tagCxTextInfo& info = text.m_TextInfo;
@@ -22,6 +42,9 @@ void WriteText(AttributeWriter& out, const WriteContext& context, const STextObj
     out.Int("lfCharSet", info.lf.lfCharSet);
     out.Int("lfHeight", info.lf.lfHeight);
     out.Int("lfWeight", info.lf.lfWeight);
+    if (context.format.storesPointSize) {
+        out.Int("fontSize", info.fontSize);
+    }
     out.Int("lfItalic", info.lf.lfItalic);
     out.Int("lfUnderline", info.lf.lfUnderline);
     out.Int("fcolor", static_cast<int>(info.fcolor));
@@ -53,6 +76,10 @@ void ReadText(const AttributeReader& in, const ReadContext& context, SceneGraph&
     }
     in.Byte("r_radius", info->r_radius);
     in.Int("lfHeight", info->lf.lfHeight);
+    if (const std::optional<int> points = in.FindInt("fontSize");
+        points && context.format.storesPointSize) {
+        ApplyPointSize(*points, info->lf);
+    }
     if (in.Has("opaque")) {
         BYTE opaque = 0;
         BYTE outline = 0;

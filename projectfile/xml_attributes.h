@@ -16,32 +16,37 @@ namespace tessarine::projectfile {
 /// point, texts in their encoding, colours whole or as three bytes.
 class AttributeWriter {
 public:
-    explicit AttributeWriter(TiXmlElement& element) : m_Element(element) {}
+    /// Texts are written in `encoding` unless a call names another.
+    AttributeWriter(TiXmlElement& element, TextEncoding encoding)
+        : m_Element(element), m_eEncoding(encoding) {}
 
     void Int(const char* name, int value);
     void Bool(const char* name, bool value) { Int(name, value ? 1 : 0); }
     void Real(const char* name, double value);
     /// A tile factor: whole factors as integers, others as reals.
     void Factor(const char* name, float value);
-    void Text(const char* name, const wchar_t* value, TextEncoding encoding = TextEncoding::Utf8);
+    void Text(const char* name, const wchar_t* value) { Text(name, value, m_eEncoding); }
+    void Text(const char* name, const wchar_t* value, TextEncoding encoding);
     /// `prefix` followed by "R", "G" and "B", one byte each.
     void ColourBytes(const std::string& prefix, COLORREF colour);
 
 private:
     TiXmlElement& m_Element;
+    TextEncoding m_eEncoding;
 };
 
 /// Reads attributes back. Bytes that the file held outside UTF-8 come back as they were.
 class AttributeReader {
 public:
-    AttributeReader(const TiXmlElement& element, bool bytesEscaped)
-        : m_Element(element), m_bBytesEscaped(bytesEscaped) {}
+    /// Texts are read in `encoding` unless a call names another.
+    AttributeReader(const TiXmlElement& element, TextEncoding encoding, bool bytesEscaped)
+        : m_Element(element), m_eEncoding(encoding), m_bBytesEscaped(bytesEscaped) {}
 
     bool Has(const char* name) const;
     std::optional<int> FindInt(const char* name) const;
     std::optional<double> FindReal(const char* name) const;
-    std::optional<CString> FindText(const char* name,
-                                    TextEncoding encoding = TextEncoding::Utf8) const;
+    std::optional<CString> FindText(const char* name) const { return FindText(name, m_eEncoding); }
+    std::optional<CString> FindText(const char* name, TextEncoding encoding) const;
 
     /// Each leaves `value` as it was when the attribute is absent.
     void Int(const char* name, int& value) const;
@@ -61,6 +66,7 @@ private:
     std::optional<std::string> Raw(const char* name) const;
 
     const TiXmlElement& m_Element;
+    TextEncoding m_eEncoding;
     bool m_bBytesEscaped;
 };
 

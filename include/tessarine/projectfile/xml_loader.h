@@ -34,25 +34,44 @@ public:
     };
 
     /// Opens a project (or a template when `isTemplate`) into `page`, which gets the file's page
-    /// description and objects in place of its own. False, with a message and the page as it
-    /// was, for a null or empty path, a file that does not parse and a version above 3 (after
-    /// the upgrade question).
+    /// description and objects in place of its own. Projects of version 2 and 3 are read in
+    /// their format and any other up to 3 in format 1; templates always in format 1, with empty
+    /// photo slots. False, with a message and the page as it was, for a file that does not
+    /// parse and for a version above 3 (after the upgrade question); false without a message
+    /// for a null or empty path.
     static bool LoadScene(SceneGraph* page, const wchar_t* path, bool isTemplate);
-    /// Writes `page` as `version`. The file is replaced in one step, after the images have been
-    /// copied into the resource folder: after any failure the old file is whole. False, with a
-    /// message, for a null or empty path, an image that exists but cannot be copied, and a file
-    /// that cannot be written. Version 3 is the only content written for projects and templates;
-    /// a template is written with empty photo slots.
+    /// Writes `page` with `version` in its header: projects in format 2, 3 or 4 for those
+    /// versions and format 1 for any other, templates in format 4 for version 4 and format 1
+    /// for any other. The file is replaced in one step, after the images have been copied into
+    /// the resource folder: after any failure the old file is whole. False, with a message, for
+    /// an image that exists but cannot be copied and a file that cannot be written; false
+    /// without a message for a null or empty path.
     static bool SaveScene(SceneGraph* page, const wchar_t* path, bool isTemplate, int version);
+    /// Reads `source` as a template and writes it to `destination` as a template of version 4;
+    /// false only when either path is null.
+    static bool ConvertFormat3ToFormat4(const wchar_t* source, const wchar_t* destination);
 
-    /// Reads a format-3 `SceneGraph` element into `page`, appending its objects. `projectPath`
-    /// locates the resource folder when `g_BackupProjectRes` is set. Always true.
+    /// Each reads a `SceneGraph` element of its format into `page`: the page description and
+    /// the objects, appended on top. The project path locates the resource folder when the
+    /// images are stored there (formats 2 and 4 always, format 3 while `g_BackupProjectRes` is
+    /// set). Always true.
+    static bool ReadSceneGraph(TiXmlElement* element, SceneGraph* page, bool isTemplate);
+    static bool ReadSceneGraph2(const wchar_t* projectPath, TiXmlElement* element, SceneGraph* page,
+                                bool isTemplate);
     static bool ReadSceneGraph3(const wchar_t* projectPath, TiXmlElement* element, SceneGraph* page,
                                 bool isTemplate);
-    /// Fills `element` with `page` in format 3; images are copied into the resource folder (in
-    /// `subFolder` of it when not empty) while the preferences ask for it. True unless an image
-    /// that exists could not be copied.
+    static bool ReadSceneGraph4(const wchar_t* projectPath, TiXmlElement* element, SceneGraph* page,
+                                bool isTemplate);
+    /// Each fills `element` with `page` in its format. A project's images are copied into the
+    /// resource folder (in `subFolder` of it when not empty) in formats 2 and 4, and in format
+    /// 3 while the preferences ask for it. True unless an image that exists could not be
+    /// copied.
+    static bool WriteSceneGraph(TiXmlElement& element, SceneGraph* page, bool isTemplate);
+    static bool WriteSceneGraph2(const wchar_t* projectPath, TiXmlElement& element,
+                                 SceneGraph* page, bool isTemplate, const wchar_t* subFolder);
     static bool WriteSceneGraph3(const wchar_t* projectPath, TiXmlElement& element,
+                                 SceneGraph* page, bool isTemplate, const wchar_t* subFolder);
+    static bool WriteSceneGraph4(const wchar_t* projectPath, TiXmlElement& element,
                                  SceneGraph* page, bool isTemplate, const wchar_t* subFolder);
 
     /// Copies `source` into the resource folder of `projectPath`, in `subFolder` (may be empty)
