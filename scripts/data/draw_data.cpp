@@ -83,7 +83,9 @@ bool DrawDragOverTag(const std::filesystem::path& file) {
     return Save(bitmap, file, L"image/png");
 }
 
-// Woven threads: every pixel from the parity of its thread and a small hash, so it tiles.
+// Woven threads: every pixel from the parity of its thread and a small hash, so it tiles. The
+// cloth effect darkens a photo by how far the texture lies above mid-grey and lightens it by how
+// far below, so the threads average mid-grey and the photo keeps its brightness.
 bool DrawCanvasTexture(const std::filesystem::path& file) {
     constexpr int kSize = 128;
     constexpr int kThread = 4;
@@ -95,7 +97,7 @@ bool DrawCanvasTexture(const std::filesystem::path& file) {
             const unsigned hash =
                 (static_cast<unsigned>(x) * 73856093U) ^ (static_cast<unsigned>(y) * 19349663U);
             const int grain = static_cast<int>((hash >> 7) % 9U) - 4;
-            const int shade = (warp ? 232 : 222) - (along == 0 ? 10 : 0) + grain;
+            const int shade = (warp ? 141 : 137) - (along == 0 ? 10 : 0) + grain;
             bitmap.SetPixel(x, y,
                             Color(255, static_cast<BYTE>(shade), static_cast<BYTE>(shade - 6),
                                   static_cast<BYTE>(shade - 20)));
