@@ -2,6 +2,7 @@
 
 #include <tessarine/page/scene/calendar_object.h>
 #include <tessarine/page/scene/clipart_object.h>
+#include <tessarine/page/scene/photo_object.h>
 #include <tessarine/page/scene/shape_object.h>
 #include <tessarine/page/scene/text_object.h>
 
@@ -21,6 +22,9 @@ SSceneObject* CloneAs(const Kind& source, SceneGraph* page) {
 }  // namespace
 
 SSceneObject* CloneSceneObject(SSceneObject& source, SceneGraph* page) {
+    if (const SPhotoObject* photo = source.CheckPhotoType()) {
+        return CloneAs(*photo, page);
+    }
     if (const STextObject* text = source.CheckTextType()) {
         return CloneAs(*text, page);
     }

@@ -42,5 +42,25 @@ TEST_F(PhotoFactoryTest, NewPhotosTakeTheirFileAndThePreferencesDefaults) {
     Preferences::m_DefaultColorBorderColor = colour;
 }
 
+TEST_F(PhotoFactoryTest, CopiesOfPagesAndPastesKeepTheirPhotos) {
+    CRect rect(10, 20, 210, 170);
+    SSceneObject* original = page.CreateSceneObject(quarters, rect, SCENE_OBJECT_PHOTO);
+    ASSERT_NE(original, nullptr);
+
+    SceneGraph copy;
+    copy = page;
+    ASSERT_EQ(copy.GetSceneObjectCount(), 1);
+    SPhotoObject* copied = copy.GetSceneObject(0)->CheckPhotoType();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->GetUniqueId(), original->GetUniqueId());
+    EXPECT_EQ(copied->GetImageWidth(), 400);
+
+    SSceneObject* pasted = page.PasteSceneObject(original);
+    ASSERT_NE(pasted, nullptr);
+    EXPECT_NE(pasted->CheckPhotoType(), nullptr);
+    EXPECT_NE(pasted->GetUniqueId(), original->GetUniqueId());
+    EXPECT_EQ(page.GetSceneObjectCount(), 2);
+}
+
 }  // namespace
 }  // namespace tessarine::test
