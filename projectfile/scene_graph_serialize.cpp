@@ -12,7 +12,11 @@ bool SceneGraph::Serialize(bool save, const wchar_t* path) {
     const bool done = save ? XMLLoader::SaveScene(this, path, false, kProjectVersion)
                            : XMLLoader::LoadScene(this, path, false);
     if (done) {
-        EditProfile::GetInstance()->SetModifyFlag(false);
+        EditProfile& profile = *EditProfile::GetInstance();
+        if (!save) {
+            profile.GetUndoManager()->ClearAllUndoInst();
+        }
+        profile.SetModifyFlag(false);
     }
     return done;
 }

@@ -13,18 +13,12 @@
 #include "support/sandbox.h"
 
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <string_view>
 
 #include <gtest/gtest.h>
 
 namespace tessarine::test {
-
-/// Opens the page's list, so that photos can be put on a page without going through a file.
-struct PageList : SceneGraph {
-    static constexpr auto kObjects = &PageList::m_PhotoList;
-};
 
 /// A sandbox with an 800 x 600 page, the placeholder photo below the host's folder and a way to
 /// write small pictures of one colour.
@@ -59,12 +53,7 @@ protected:
 
     /// A photo of the file at `path` in `box`, added on top of `target`.
     static SPhotoObject* AddPhoto(SceneGraph& target, const CString& path, CRect box) {
-        auto photo = std::make_unique<SPhotoObject>(&target);
-        photo->LoadImageW(path, true);
-        photo->m_rcBoundingBox = box;
-        SPhotoObject* added = photo.get();
-        (target.*PageList::kObjects).push_back(photo.release());
-        return added;
+        return target.CreateSceneObject(path, box, SCENE_OBJECT_PHOTO)->CheckPhotoType();
     }
 
     static SPhotoObject* PhotoAt(SceneGraph& target, int index) {
