@@ -146,5 +146,16 @@ TEST_F(FormatVersionsTest, ATemplateReopensWithEmptySlotsAndItsTexts) {
     SetAnsiCodePage(kUtf8CodePage);
 }
 
+TEST_F(FormatVersionsTest, ATemplateConvertsToVersionFour) {
+    BuildPage();
+    ASSERT_TRUE(page.SerializeAsTemplate(true, Path("card.tpl")));
+    EXPECT_TRUE(XMLLoader::ConvertFormat3ToFormat4(Path("card.tpl"), Path("card4.tpl")));
+    const std::string converted = Read("card4.tpl");
+    EXPECT_NE(converted.find("Version=\"4\""), std::string::npos);
+    EXPECT_TRUE(Holds(converted, "FillColor=\"255\""));
+    EXPECT_TRUE(Holds(converted, "ShadowColor=\"16711680\""));
+    EXPECT_FALSE(XMLLoader::ConvertFormat3ToFormat4(nullptr, Path("card4.tpl")));
+}
+
 }  // namespace
 }  // namespace tessarine::test

@@ -3,6 +3,8 @@
 #include "projectfile/format/project_fixture.h"
 
 #include <filesystem>
+#include <limits>
+#include <memory>
 #include <string>
 
 namespace tessarine::test {
@@ -114,8 +116,12 @@ TEST_F(LoadSaveFailureTest, HostileNumbersLoadAndRender) {
           "</SceneGraph>");
     ASSERT_TRUE(page.Serialize(false, Path("hostile.tpx")));
     EXPECT_EQ(page.GetSceneObjectCount(), 4);
+    // Kept as read, within the range of their members.
+    const Background& background = static_cast<Background&>(*page.GetPageObject());
+    EXPECT_EQ(background.m_iDPI, 2147483647);
+    EXPECT_FLOAT_EQ(background.m_fWidth, std::numeric_limits<float>::max());
+    EXPECT_FLOAT_EQ(background.m_Fill.m_fTextureBrushZoomFactor, 1.0f);
     std::unique_ptr<Gdiplus::Bitmap> thumbnail(page.GenerateSceneThumbImage(64, 64));
-    SUCCEED();
 }
 
 }  // namespace
