@@ -118,14 +118,20 @@ TEST_F(TemplateManagerTest, RendersAMissingThumbnailOfThePageOnGrey) {
     EXPECT_THAT(host.messages, IsEmpty());
 }
 
-TEST_F(TemplateManagerTest, ATemplateThatDoesNotLoadStillGetsAThumbnail) {
+TEST_F(TemplateManagerTest, TemplatesThatDoNotLoadStillGetTheThumbnailOfAnEmptyPage) {
     Write("app/template/broken.tpl", "not a template");
-    EXPECT_EQ(Library().GetTemplateCount(), 1);
-    ASSERT_EQ(host.messages.size(), 1U);
+    Write("app/template/newer.tpl", "<Info Version=\"4\" /><SceneGraph />");
+    EXPECT_EQ(Library().GetTemplateCount(), 2);
+
+    ASSERT_EQ(host.messages.size(), 2U);
     EXPECT_THAT(tessarine::ToUtf8(host.messages[0].text), HasSubstr("broken.tpl"));
-    Gdiplus::Bitmap thumb(Path("app/template/broken.jpg").GetString());
-    ASSERT_EQ(thumb.GetLastStatus(), Gdiplus::Ok);
-    EXPECT_EQ(thumb.GetWidth(), 120U);
+    EXPECT_EQ(host.messages[1].caption, L"Upgrade");
+    for (const char* file : {"app/template/broken.jpg", "app/template/newer.jpg"}) {
+        Gdiplus::Bitmap thumb(Path(file).GetString());
+        ASSERT_EQ(thumb.GetLastStatus(), Gdiplus::Ok) << file;
+        EXPECT_EQ(thumb.GetWidth(), 120U);
+        EXPECT_EQ(thumb.GetHeight(), 120U);
+    }
 }
 
 TEST_F(TemplateManagerTest, ThumbnailsThatCannotBeWrittenAreReportedAndTriedAgain) {
