@@ -7,6 +7,8 @@
 #include <tessarine/page/scene/shape_object.h>
 #include <tessarine/page/scene/text_object.h>
 
+#include <algorithm>
+
 #include <tinyxml.h>
 
 namespace tessarine::projectfile {
@@ -15,6 +17,8 @@ namespace {
 
 // Every object element carries this, in every format.
 constexpr int kObjectVersion = 3;
+// Far beyond any page, and near enough that sizes and the margins of drawing stay within int.
+constexpr int kFarthestEdge = 1 << 28;
 
 }  // namespace
 
@@ -91,9 +95,11 @@ void WriteShadow(AttributeWriter& out, const FormatTraits& format, const SSceneO
 }
 
 CRect ReadBoundingBox(const AttributeReader& in) {
-    return CRect(
-        in.FindInt("BoundingBoxLeft").value_or(0), in.FindInt("BoundingBoxTop").value_or(0),
-        in.FindInt("BoundingBoxRight").value_or(0), in.FindInt("BoundingBoxBottom").value_or(0));
+    const auto edge = [&](const char* name) {
+        return std::clamp(in.FindInt(name).value_or(0), -kFarthestEdge, kFarthestEdge);
+    };
+    return CRect(edge("BoundingBoxLeft"), edge("BoundingBoxTop"), edge("BoundingBoxRight"),
+                 edge("BoundingBoxBottom"));
 }
 
 void ReadVisibility(const AttributeReader& in, SSceneObject& object) {

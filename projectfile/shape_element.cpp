@@ -5,9 +5,14 @@
 #include "projectfile/image_paths.h"
 #include "projectfile/object_elements.h"
 
+#include <algorithm>
+
 namespace tessarine::projectfile {
 
 namespace {
+
+// Many times any page, in pixels or per cent, and still drawable without overflow.
+constexpr double kWidestLine = 1e6;
 
 void WriteImageFill(AttributeWriter& out, WriteContext& context, const FillPattern& fill) {
     const bool asHeld = context.format.shapePathAsHeld && !context.isTemplate;
@@ -85,7 +90,8 @@ void ReadShape(const AttributeReader& in, const ReadContext& context, SceneGraph
         ReadImageFill(in, context, fill);
     }
     in.Colour("ShapeLineColor", data.m_crLineColor);
-    data.m_dLineWidth = in.FindReal("ShapeLineWidth").value_or(data.m_dLineWidth);
+    data.m_dLineWidth = std::clamp(in.FindReal("ShapeLineWidth").value_or(data.m_dLineWidth),
+                                   -kWidestLine, kWidestLine);
     in.Int("ShapeLineUnit", data.m_iLineUnit);
     if (context.format.shapeFillType) {
         fill.m_eColorFillType = static_cast<EFillColorType>(
