@@ -58,6 +58,20 @@ public:
     SceneGraph& operator=(const SceneGraph& other);
 
     virtual ~SceneGraph();
+    // Where the host puts a new object: 40 pixels in from the page's top-left corner, sized by
+    // the matching `CalcNew...Size`.
+    virtual CRect CalcNewPhotoObjectRect();
+    virtual CRect CalcNewClipartObjectRect();
+    virtual CRect CalcNewShapeObjectRect();
+    /// Snaps a moved object's edges that lie under 5 view pixels from the page's edges onto them;
+    /// only a photo at angle 0 while snapping is on in the preferences.
+    virtual void AlignToPage(SSceneObject* object);
+    /// Snaps a resized object's edges onto the page's as `AlignToPage` does, moving each edge
+    /// alone and never below 4 x 4 pixels; true when an edge snapped.
+    virtual bool ResizeAlignToPage(SSceneObject* object);
+    /// Fits the bounding box into the page, its proportions kept and centred, and sets the
+    /// modified flag. An object without size, or a page without size, stays as it is.
+    virtual void RestrictSceneObjcetInGraph(SSceneObject* object);
     /// Draws the page into `view`, pixels of `g`: the view is inset by the render mode, the page
     /// fitted into it (at best fit, or from `zoom`), the sheet line written above it in edit mode,
     /// the page filled white and then, clipped to `CalculateMarginRect`, with its background and
@@ -249,7 +263,93 @@ public:
     void InvalidateCurDragOver();
     void InvalidateCurSwapOver();
 
-protected:
+    // Direct manipulation, in view pixels on render rectangles; the bounding boxes follow. Each
+    // sets the modified flag. Snapping runs only while exactly one object is selected, and only
+    // for photos at angle 0 while the preferences have it on: an edge under 5 view pixels from a
+    // page or object edge lands on it, lined up exactly in page pixels.
+
+    /// Moves the object alone by (dx, dy), without snapping.
+    void MoveSceneObjcet(SSceneObject* object, int dx, int dy);
+    /// The drag: the top-left corner goes to `point` - `grab`, the object snaps, and the other
+    /// selected objects follow by the distance it moved.
+    void MoveSceneObjcet(SSceneObject* object, const CPoint& grab, const CPoint& point);
+    /// The handle resize to `rect`: a rotated object keeps its centre, a photo may be cropped
+    /// anew, the object snaps, and every other selected object has its edges moved alike where it
+    /// stays at least 4 x 4. Nothing for a rectangle under 4 x 4 or an object that cannot resize.
+    void ResizeSceneObjcet(SSceneObject* object, const CRect& rect, bool noCrop);
+    /// Turns the object into [0, 360) and every other selected object by the same change.
+    void RotateSceneObjcet(SSceneObject* object, int degrees);
+    /// The object covers the whole page, its bounding box exactly the page; a photo is cropped
+    /// to the page's proportions.
+    void MakePhotoFitPage(SSceneObject* object);
+    /// Objects may lie outside the page: nothing is done.
+    void RestrictSceneObjcet(SSceneObject* /*object*/) {}
+    void RestrictAllSceneObjcet() {}
+    /// Snaps a moved object to the other objects' edges.
+    void AlignToObject(SSceneObject* object);
+    /// Snaps a resized object's edges alone to the other objects' edges; true when one snapped.
+    bool ResizeAlignToObject(SSceneObject* object);
+    // Whether two objects may snap to each other along an axis: any two may.
+    bool IsAdjacentH(SSceneObject* /*a*/, SSceneObject* /*b*/) const { return true; }
+    bool IsAdjacentV(SSceneObject* /*a*/, SSceneObject* /*b*/) const { return true; }
+
+    // The arrange commands, on bounding boxes in page pixels, angles left out; each changed
+    // object's render rectangle follows and it lays itself out again. They set the modified flag.
+
+    /// Centres the box across the page; nothing for no object.
+    void SetPosCenterHorizon(SSceneObject* object);
+    /// Centres the box down the page.
+    void SetPosCenterVertical(SSceneObject* object);
+    void SetPosCenterBoth(SSceneObject* object);
+    // The lowest selected object stays; every other selected one moves, its size kept, to share
+    // its edge or its centre line. With nothing selected nothing happens, the flag included.
+    void AlignLeft();
+    void AlignRight();
+    void AlignCenter();
+    void AlignTop();
+    void AlignBottom();
+    void AlignMiddle();
+    // The other selected objects take the lowest one's width or height, their left and top kept;
+    // a photo is cropped anew when the preferences crop automatically.
+    void MakeSameSize_Width();
+    void MakeSameSize_Height();
+    void MakeSameSize_Both();
+
+    // Rescaling for a new page size; the modified flag stays.
+
+    /// Scales every box by (sx, sy), truncating; render rectangles follow at the next render.
+    /// Factors that are not finite change nothing.
+    void ZoomAllSceneObject(float sx, float sy);
+    /// Turns the page and scales the objects along; a page without size scales nothing.
+    void ZoomTemplateFitCurPage_Landscape(bool landscape);
+    /// The page becomes `width` x `height` in `unit`, unnamed, at its DPI; the objects follow.
+    void ZoomTemplateFitCurPage(int width, int height, int unit);
+    /// The page becomes a copy of `size`; the objects follow. Nothing for no size.
+    void ZoomTemplateFitCurPage(SCollagePageSize* size);
+
+    // The size of a new object: 0.4 of the page for a photo, 0.2 for a clipart, and for a shape
+    // a square of 0.4 of the page's shorter side.
+    CSize CalcNewPhotoObjectSize() const;
+    CSize CalcNewClipartObjectSize() const;
+    CSize CalcNewShapeObjectSize() const;
+
+    // Page-wide commands; none sets the modified flag.
+
+    /// A tiled image fill from `path`; false, changing nothing, unless its extension names a
+    /// known image type.
+    bool ChangeBackImage(const wchar_t* path);
+    /// Every photo is cropped anew at its next render.
+    void AutoCropAllPhotos();
+    /// Every photo gets the preferences' default frame or colour border, or loses its border.
+    void EnableAllObjectDefaultFrame(bool on);
+    /// Every object's shadow goes on or off and takes the preferences' default settings.
+    void EnableAllObjectDefaultShadow(bool on);
+    /// Every photo shows the placeholder; places, frames and shadows stay.
+    void ClearAllPhotoObjectContent();
+    /// Replaces the objects with empty photos in `columns` x `rows` cells within the margins,
+    /// row by row from the top left; nothing unless both counts are within 1 to 30.
+    void AutoGridCollage(int columns, int rows, int gapX, int gapY, int marginX, int marginY);
+
     ERenderMode m_eRenderMode = RENDER_EDIT;
     Background m_Background;
     CSize m_BackSize;
