@@ -101,12 +101,12 @@ bool Load(SceneGraph& page, const wchar_t* path, bool isTemplate) {
         return false;
     }
     const FormatTraits& format = *FindFormat(ContentToRead(version, isTemplate));
-    // Photos load at once, so that their stored geometry is applied to what they show.
+    // Photos load at once, so that their stored geometry is applied to what they show; they
+    // load for the size of the page that the file describes.
     SceneGraph read;
     read.SetRenderView(page.GetRenderView());
-    Background description;
+    Background& description = DescriptionOf(read);
     CopyDescription(DescriptionOf(page), description);
-    CopyDescription(description, DescriptionOf(read));
     std::optional<CString> image;
     if (parsed->scene) {
         const ReadContext context{format, full, isTemplate,

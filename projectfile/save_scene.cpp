@@ -1,7 +1,6 @@
 #include <tessarine/foundation/error.h>
 #include <tessarine/foundation/preferences.h>
 #include <tessarine/page/scene/scene_graph.h>
-#include <tessarine/platform/system/code_page.h>
 #include <tessarine/platform/system/files.h>
 #include <tessarine/platform/system/host.h>
 #include <tessarine/projectfile/xml_loader.h>

@@ -6,7 +6,6 @@
 #include "projectfile/xml_guard.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 #include <tinyxml.h>

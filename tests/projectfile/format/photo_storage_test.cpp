@@ -43,6 +43,23 @@ TEST_F(PhotoStorageTest, APendingAutomaticCropIsSettledBeforeItIsStored) {
     EXPECT_EQ(read->m_rcCrop, CRect(0, 100, 400, 300));
 }
 
+TEST_F(PhotoStorageTest, PhotosLoadForTheSizeOfThePageThatTheFileDescribes) {
+    Preferences::m_bAutoResizeLargePhoto = false;
+    SceneGraph small;
+    small.GetPageObject()->SetSize(200.0f, 200.0f);
+    small.GetPageObject()->RefreshActualSize();
+    SPhotoObject* photo =
+        AddPhoto(small, Picture("pics/big.png", 400, 400, kRed), {0, 0, 100, 100});
+    ASSERT_EQ(photo->m_Texture.GetBitmapWidth(), 200);
+    photo->SetCropRect(CRect(0, 0, 100, 100));
+    ASSERT_TRUE(small.Serialize(true, Path("trip.tpx")));
+
+    SPhotoObject* read = Reopened(page);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->m_Texture.GetBitmapWidth(), 200);
+    EXPECT_EQ(read->m_rcCrop, CRect(0, 0, 100, 100));
+}
+
 TEST_F(PhotoStorageTest, AnEmptySlotReopensEmptyAndIsNotCopied) {
     Preferences::m_bBackupProjectResource = true;
     AddPhoto(page, L"", {0, 0, 100, 100});
