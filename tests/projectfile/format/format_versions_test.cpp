@@ -146,6 +146,19 @@ TEST_F(FormatVersionsTest, ATemplateReopensWithEmptySlotsAndItsTexts) {
     SetAnsiCodePage(kUtf8CodePage);
 }
 
+TEST_F(FormatVersionsTest, AVersionTwoProjectKeepsItsImagesInItsFolder) {
+    CRect box(0, 0, 10, 10);
+    page.CreateSceneObject(Picture("pics/a.png", 4, 4, Gdiplus::Color(255, 0, 0, 255)), box,
+                           SCENE_OBJECT_CLIPART);
+    EXPECT_NE(Saved(false, 2).find("Image=\"\\clipart\\a.png\""), std::string::npos);
+
+    g_BackupProjectRes = false;
+    SceneGraph reopened;
+    ASSERT_TRUE(reopened.Serialize(false, Path("saved.tpx")));
+    EXPECT_EQ(reopened.GetSceneObject(0)->CheckClipartType()->m_strImagePath,
+              Path("saved-KV/clipart/a.png"));
+}
+
 TEST_F(FormatVersionsTest, ATemplateConvertsToVersionFour) {
     BuildPage();
     ASSERT_TRUE(page.SerializeAsTemplate(true, Path("card.tpl")));

@@ -1,4 +1,5 @@
 #include <tessarine/page/scene/shape_object.h>
+#include <tessarine/page/scene/undo.h>
 
 #include "projectfile/format/project_fixture.h"
 
@@ -6,6 +7,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace tessarine::test {
 namespace {
@@ -14,20 +16,35 @@ class LoadSaveFailureTest : public ProjectTest {
 protected:
     LoadSaveFailureTest() {
         CRect box(10, 10, 50, 50);
-        page.CreateSceneObject(L"NULL", box, SCENE_OBJECT_SHAPE);
+        std::vector<SSceneObject*> added{page.CreateSceneObject(L"NULL", box, SCENE_OBJECT_SHAPE)};
         page.GetPageObject()->m_iDPI = 123;
+        undo.PrepareSubmit();
+        undo.SubmitUndo(&page, UNDO_ADD_OBJECT, added);
+        undo.EndSubmit();
         EditProfile::GetInstance()->SetModifyFlag(true);
     }
+
+    UndoRedoManager& undo = *EditProfile::GetInstance()->GetUndoManager();
 
     // The page, the modified flag and the message after a load that must fail.
     void ExpectPageKept(const char* message) {
         EXPECT_EQ(page.GetSceneObjectCount(), 1);
         EXPECT_EQ(page.GetPageObject()->m_iDPI, 123);
         EXPECT_TRUE(Modified());
+        EXPECT_TRUE(undo.CanUndo());
         ASSERT_EQ(host.messages.size(), 1u);
         EXPECT_EQ(host.messages[0].text, CString(message));
     }
 };
+
+TEST_F(LoadSaveFailureTest, AnOpeningClearsTheHistoryAndTheFlag) {
+    ASSERT_TRUE(undo.CanUndo());
+    Write("good.tpx", "<Info Version='3'/><SceneGraph BackDPI='7'/>");
+    EXPECT_TRUE(page.Serialize(false, Path("good.tpx")));
+    EXPECT_EQ(page.GetSceneObjectCount(), 0);
+    EXPECT_FALSE(undo.CanUndo());
+    EXPECT_FALSE(Modified());
+}
 
 TEST_F(LoadSaveFailureTest, AFileThatDoesNotParseLeavesThePage) {
     Write("broken.tpx", "<Info Version='3'/><SceneGraph BackDPI='7'><SceneObject");
@@ -57,6 +74,7 @@ TEST_F(LoadSaveFailureTest, AHigherVersionIsRefusedAfterTheUpgradeQuestion) {
     EXPECT_EQ(page.GetSceneObjectCount(), 1);
     EXPECT_EQ(page.GetPageObject()->m_iDPI, 123);
     EXPECT_TRUE(Modified());
+    EXPECT_TRUE(undo.CanUndo());
     ASSERT_EQ(host.messages.size(), 2u);
     EXPECT_EQ(host.messages[0].caption, CString(L"Upgrade"));
     EXPECT_EQ(host.messages[0].flags, MB_YESNO | MB_ICONEXCLAMATION);
