@@ -135,10 +135,12 @@ TEST_F(FormatVersionsTest, ATemplateReopensWithEmptySlotsAndItsTexts) {
     tagCxTextInfo info = text->m_TextInfo;
     std::wcscpy(info.text, L"Café Ωmega");
     text->SetTextFormat(info);
+    EditProfile::GetInstance()->SetModifyFlag(true);
     ASSERT_TRUE(page.SerializeAsTemplate(true, Path("card.tpl")));
 
     SceneGraph reopened;
     ASSERT_TRUE(reopened.SerializeAsTemplate(false, Path("card.tpl")));
+    EXPECT_TRUE(Modified());
     ASSERT_EQ(reopened.GetSceneObjectCount(), 2);
     // Format 1 keeps its texts in the code page, which has no omega.
     EXPECT_STREQ(reopened.GetSceneObject(1)->CheckTextType()->m_TextInfo.text, L"Café ?mega");
