@@ -1,5 +1,6 @@
 #include <tessarine/foundation/preferences.h>
 #include <tessarine/foundation/rectangles.h>
+#include <tessarine/platform/system/numeric.h>
 
 #include "page/scene/scene_graph_move_steps.h"
 
@@ -32,7 +33,7 @@ bool Near(LONG target, LONG edge) {
 }
 
 void Shift(CRect& rect, Edge edge, LONG to) {
-    const LONG by = to - rect.*edge;
+    const LONG by = tessarine::SaturatingSubtract(to, rect.*edge);
     if (IsVertical(edge)) {
         rect.OffsetRect(0, by);
     } else {
