@@ -52,6 +52,14 @@ bool Host::OpenLink(const CString& /*address*/) {
     return false;
 }
 
+bool Host::ShowFileDialog(FileDialogRequest& /*request*/) {
+    return false;
+}
+
+bool Host::SetDesktopWallpaper(const CString& /*path*/) {
+    return false;
+}
+
 void SetHost(Host* host) {
     g_host = host;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <tessarine/platform/system/cstring.h>
+#include <tessarine/platform/system/types.h>
 
 // The buttons and the icon of a message.
 inline constexpr unsigned MB_OK = 0x00;
@@ -15,7 +16,24 @@ inline constexpr int IDCANCEL = 2;
 inline constexpr int IDYES = 6;
 inline constexpr int IDNO = 7;
 
+// Flags of a file dialog.
+inline constexpr DWORD OFN_OVERWRITEPROMPT = 0x00000002;
+inline constexpr DWORD OFN_HIDEREADONLY = 0x00000004;
+
 namespace tessarine {
+
+/// What a file dialog starts with and, once confirmed, what the user chose.
+struct FileDialogRequest {
+    bool open = true;  ///< an open dialog; a save dialog otherwise
+    CString title;
+    DWORD flags = 0;  ///< OFN_* flags
+    /// Pairs of a description and its patterns ("*.jpg;*.jpeg"), each text ended by a NUL.
+    CString filter;
+    int filterIndex = 1;       ///< from 1; receives the filter chosen
+    CString defaultExtension;  ///< added to a name typed without an extension
+    CString folder;            ///< where the dialog starts
+    CString fileName;          ///< the initial name; receives the path chosen
+};
 
 /// What a desktop would do for the library. Every operation has a headless default that never
 /// blocks, so a host overrides only what its toolkit offers.
@@ -29,6 +47,14 @@ public:
 
     /// Opens a web address; false when it cannot, which is the default.
     virtual bool OpenLink(const CString& address);
+
+    /// Runs a file dialog; true when the user confirmed it, and then `request` holds the choice.
+    /// The default cancels and leaves `request` alone.
+    virtual bool ShowFileDialog(FileDialogRequest& request);
+
+    /// Makes `path` the desktop's wallpaper where no desktop settings could; true when it did.
+    /// The default does nothing and gives false.
+    virtual bool SetDesktopWallpaper(const CString& path);
 };
 
 /// Installs the host, which the caller keeps alive; null brings the default back.
