@@ -3,6 +3,7 @@
 #include <tessarine/platform/system/files.h>
 #include <tessarine/platform/system/limits.h>
 
+#include "platform/graphics/metafile/metafile.h"
 #include "platform/graphics/pixel_formats.h"
 
 #include <utility>
@@ -79,6 +80,14 @@ void Bitmap::TakeDecoded(const wchar_t* file) {
         return;
     }
     std::optional<tessarine::DecodedImage> decoded = tessarine::DecodeImage(*bytes);
+    if (!decoded && tessarine::metafile::IsMetafile(*bytes)) {
+        m_pixels = tessarine::metafile::DecodeMetafile(*bytes);
+        m_format = PixelFormat32bppARGB;
+        if (m_pixels.IsEmpty()) {
+            Fail(UnknownImageFormat);
+        }
+        return;
+    }
     if (!decoded || decoded->pixels.IsEmpty()) {
         Fail(UnknownImageFormat);
         return;
