@@ -116,6 +116,27 @@ TEST_F(UndoPhotoTest, AQuarterTurnUndoesWithItsCrop) {
     EXPECT_EQ(photo->m_rcCrop, CRect(0, 0, 30, 30));
 }
 
+TEST_F(UndoPhotoTest, AnUndoneDeletionBringsTheEditedPhotoBack) {
+    const DWORD id = photo->GetUniqueId();
+    History().SubmitUndo_PhotoProcessPrev(&page, photo, photo->m_Texture);
+    photo->m_Texture.SetPixel(0, 0, kGreen);
+    History().SubmitUndo_PhotoProcessPost(&page, photo, photo->m_Texture);
+    std::vector<SSceneObject*> objects{photo};
+    History().SubmitUndo(&page, UNDO_DELETE_OBJECT, objects);
+    page.DeleteSceneObject(photo);
+    AddShape(CRect(0, 0, 8, 8));
+
+    ASSERT_TRUE(History().ApplyUndo(&page));
+    ASSERT_EQ(page.GetSceneObjectCount(), 2);
+    photo = page.GetSceneObject(1)->CheckPhotoType();
+    ASSERT_NE(photo, nullptr);
+    EXPECT_EQ(photo->GetUniqueId(), id);
+    EXPECT_EQ(photo->m_strImagePath, red);
+    EXPECT_EQ(Pixel(), kGreen.GetValue());
+    ASSERT_TRUE(History().ApplyUndo(&page));
+    EXPECT_EQ(Pixel(), kRed.GetValue());
+}
+
 TEST_F(UndoPhotoTest, EffectsOfAnythingButAPhotoRecordNothing) {
     SSceneObject* shape = AddShape(CRect(0, 0, 8, 8));
     History().SubmitUndo_PhotoProcessPrev(&page, shape, photo->m_Texture);
