@@ -298,7 +298,8 @@ void EmfPlayer::Text(std::span<const BYTE> record, Params& p, bool wide) {
         text = DecodeFontText(chars, m_device.State().font);
     }
     std::vector<REAL> advances;
-    Params spacing(Part(record, advancesOffset, length * 4));
+    Params spacing(advancesOffset == 0 ? std::span<const BYTE>()
+                                       : Part(record, advancesOffset, length * 4));
     for (DWORD i = 0; i < length && spacing.Remaining() >= 4; ++i) {
         advances.push_back(spacing.Long());
     }

@@ -109,7 +109,7 @@ std::optional<Header> ReadHeader(std::span<const BYTE> file) {
     Params fixed(file, header.records);
     const WORD type = fixed.U16();
     const WORD words = fixed.U16();
-    fixed.Skip(8);
+    fixed.Skip(6);
     header.objects = fixed.U16();
     if (!fixed.Ok() || (type != kMemoryMetafile && type != kDiskMetafile) ||
         words != kHeaderWords) {
