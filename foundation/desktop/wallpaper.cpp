@@ -52,7 +52,7 @@ void WallPaperManager::SetDesktopCaps(int width, int height, int colorDepth) {
 }
 
 void WallPaperManager::SetWallPaper(const wchar_t* path, int mode) {
-    if (!IsFileExist(path)) {
+    if (!path || !IsFileExist(path)) {
         return;
     }
     if (m_pActiveDesktop) {

@@ -6,8 +6,8 @@
 
 #include "platform/desktop/registry_document.h"
 
+#include <algorithm>
 #include <array>
-#include <cstring>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -110,7 +110,7 @@ public:
         if (bytes.size() > room) {
             return ERROR_MORE_DATA;
         }
-        std::memcpy(data, bytes.data(), bytes.size());
+        std::copy(bytes.begin(), bytes.end(), data);
         return ERROR_SUCCESS;
     }
 
