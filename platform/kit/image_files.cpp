@@ -3,6 +3,7 @@
 #include <tessarine/platform/system/code_page.h>
 #include <tessarine/platform/system/files.h>
 
+#include "platform/graphics/metafile/metafile.h"
 #include "platform/kit/buffer_bridge.h"
 
 #include <optional>
@@ -58,6 +59,10 @@ bool FCObjImage::Load(const char* path) {
         return false;
     }
     const std::optional<tessarine::DecodedImage> decoded = tessarine::DecodeImage(*file);
+    if (!decoded && tessarine::metafile::IsMetafile(*file)) {
+        const tessarine::PixelBuffer picture = tessarine::metafile::DecodeMetafile(*file);
+        return !picture.IsEmpty() && tessarine::kit::FromPixelBuffer(picture, 32, *this);
+    }
     if (!decoded) {
         return false;
     }

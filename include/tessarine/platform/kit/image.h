@@ -82,9 +82,9 @@ public:
     /// negative width, a size beyond the limits or an image that is not valid.
     bool ExpandFrame(bool copyEdge, int left, int top, int right, int bottom);
 
-    /// Reads a BMP, TGA, PNG, JPEG, GIF or TIFF file, recognised by its content, from a path in the
-    /// ANSI code page. Pixels with alpha give 32 bits, all others 24. False, with the image as it
-    /// was, when the file cannot be read or decoded.
+    /// Reads a BMP, TGA, PNG, JPEG, GIF or TIFF file, or a Windows or enhanced metafile, recognised
+    /// by its content, from a path in the ANSI code page. Pixels with alpha and metafiles give 32
+    /// bits, all others 24. False, with the image as it was, when the file cannot be read or decoded.
     bool Load(const char* path);
 
     /// Writes the file in the format that the extension of `path` (ANSI code page) names: bmp,
