@@ -59,6 +59,18 @@ void ClaimReport() {
     }
 }
 
+const ReportText& OutcomeFormat(ReportStage stage) {
+    switch (stage) {
+        case ReportStage::Saved:
+            return g_texts.savedFormat;
+        case ReportStage::NotCreated:
+            return g_texts.createFailedFormat;
+        case ReportStage::NotSaved:
+            break;
+    }
+    return g_texts.saveFailedFormat;
+}
+
 [[noreturn]] void HandleCrash(const CrashFacts& facts) {
     ClaimReport();
     const int answer =
@@ -66,11 +78,8 @@ void ClaimReport() {
     if (answer == IDYES || answer == kNoAnswer) {
         const ReportOutcome outcome =
             WriteReport(g_texts.nativePath.c_str(), g_texts.caption, facts);
-        const ReportText& format = outcome.stage == ReportStage::Saved ? g_texts.savedFormat
-                                   : outcome.stage == ReportStage::NotCreated
-                                       ? g_texts.createFailedFormat
-                                       : g_texts.saveFailedFormat;
-        ExpandOutcome(g_outcome, format.View(), g_texts.shownPath.View(), outcome.error);
+        ExpandOutcome(g_outcome, OutcomeFormat(outcome.stage).View(), g_texts.shownPath.View(),
+                      outcome.error);
         if (answer == IDYES) {
             AskHostFromCopy(g_outcome.c_str(), g_texts.caption.c_str(), MB_OK | MB_ICONINFORMATION);
         }
