@@ -1,5 +1,6 @@
 #include <tessarine/foundation/paths.h>
 #include <tessarine/foundation/preferences.h>
+#include <tessarine/foundation/wallpaper.h>
 #include <tessarine/page/imaging/color_border.h>
 #include <tessarine/page/scene/photo_object.h>
 #include <tessarine/page/scene/scene_graph.h>
@@ -78,6 +79,16 @@ CRect SceneGraph::CalcNewClipartObjectRect() {
 
 CRect SceneGraph::CalcNewShapeObjectRect() {
     return AtNewObjectCorner(CalcNewShapeObjectSize());
+}
+
+void SceneGraph::ResizBackGround() {
+    m_bMatchDesktop = Preferences::m_bMatchDesktopSize;
+    if (m_bMatchDesktop) {
+        const WallPaperManager* desktop = WallPaperManager::GetInstance();
+        m_BackSize = {desktop->GetDesktopWidth(), desktop->GetDesktopHeight()};
+    } else {
+        m_BackSize = {Truncate(Preferences::m_dwBKWidth), Truncate(Preferences::m_dwBKHeight)};
+    }
 }
 
 bool SceneGraph::ChangeBackImage(const wchar_t* path) {

@@ -335,6 +335,10 @@ public:
 
     // Page-wide commands; none sets the modified flag.
 
+    /// The wallpaper size follows the desktop's size when the preferences match the desktop, and
+    /// the preferences' own size otherwise; the page size stays.
+    void ResizBackGround();
+
     /// A tiled image fill from `path`; false, changing nothing, unless its extension names a
     /// known image type.
     bool ChangeBackImage(const wchar_t* path);

@@ -1,3 +1,4 @@
+#include <tessarine/foundation/wallpaper.h>
 #include <tessarine/page/scene/text_object.h>
 
 #include "editing_fixture.h"
@@ -48,6 +49,30 @@ TEST_F(CommandsTest, NewObjectsGoFortyPixelsInAtAShareOfThePage) {
     EXPECT_EQ(page.CalcNewShapeObjectRect(), CRect(40, 40, 280, 280));
     page.GetPageObject()->SetSize(0.0f, 0.0f);
     EXPECT_EQ(page.CalcNewPhotoObjectRect(), CRect(40, 40, 40, 40));
+}
+
+TEST_F(CommandsTest, TheWallpaperSizeFollowsTheDesktopOrThePreferences) {
+    const bool match = Preferences::m_bMatchDesktopSize;
+    const DWORD width = Preferences::m_dwBKWidth;
+    const DWORD height = Preferences::m_dwBKHeight;
+    WallPaperManager::GetInstance()->SetDesktopCaps(1920, 1080, 32);
+    Preferences::m_dwBKWidth = 640;
+    Preferences::m_dwBKHeight = 480;
+
+    Preferences::m_bMatchDesktopSize = false;
+    page.ResizBackGround();
+    EXPECT_EQ(page.m_BackSize, CSize(640, 480));
+    EXPECT_FALSE(page.IsMatchDesktopSize());
+    Preferences::m_bMatchDesktopSize = true;
+    page.ResizBackGround();
+    EXPECT_EQ(page.m_BackSize, CSize(1920, 1080));
+    EXPECT_TRUE(page.IsMatchDesktopSize());
+    EXPECT_EQ(page.GetSceneGraphWidth(), 800);
+
+    WallPaperManager::StaticDestroy();
+    Preferences::m_bMatchDesktopSize = match;
+    Preferences::m_dwBKWidth = width;
+    Preferences::m_dwBKHeight = height;
 }
 
 TEST_F(CommandsTest, AGridReplacesTheObjectsWithEmptyPhotosRowByRow) {

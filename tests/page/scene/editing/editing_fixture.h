@@ -21,6 +21,7 @@ namespace tessarine::test {
 class OpenPage : public SceneGraph {
 public:
     using SceneGraph::m_Background;
+    using SceneGraph::m_BackSize;
 };
 
 /// An 800 x 600 page with snapping on, automatic crops, default frames and shadows off, and the
