@@ -20,6 +20,7 @@ using Gdiplus::RectF;
 namespace {
 
 constexpr std::size_t kMaxSavedStates = 4096;
+constexpr int kMaxClipCombinations = 256;
 constexpr REAL kDegreesPerRadian = static_cast<REAL>(180.0 / std::numbers::pi);
 constexpr REAL kFullTurn = 360;
 // The distance from the top of a line to the baseline, for the faces that metafiles name.
@@ -331,6 +332,7 @@ void Device::Paint(const GraphicsPath& devicePath, bool fill, bool stroke) {
         Widen(area);
         return;
     }
+    PrepareToDraw();
     if (fill) {
         if (const std::unique_ptr<Gdiplus::Brush> brush = MakeBrush()) {
             GraphicsPath filled(devicePath);
@@ -619,6 +621,7 @@ void Device::ExcludeClip(const RectF& box) {
 void Device::SelectClipRects(std::span<const RectF> rects, int mode) {
     if (rects.empty() && mode == kClipCopy) {
         m_state.clip.reset();
+        m_state.clipCombinations = 0;
         ApplyClip();
         return;
     }
@@ -641,6 +644,11 @@ void Device::OffsetClip(PointF offset) {
 }
 
 void Device::CombineClip(const Gdiplus::Region& area, int mode) {
+    // Each combination deepens the clip that every pixel is tested against.
+    if (mode != kClipCopy && m_state.clipCombinations >= kMaxClipCombinations) {
+        return;
+    }
+    m_state.clipCombinations = mode == kClipCopy ? 1 : m_state.clipCombinations + 1;
     Gdiplus::Region clip = m_state.clip.value_or(Gdiplus::Region());
     switch (mode) {
         case kClipAnd:
@@ -666,6 +674,14 @@ void Device::CombineClip(const Gdiplus::Region& area, int mode) {
 }
 
 void Device::ApplyClip() {
+    m_clipChanged = true;
+}
+
+void Device::PrepareToDraw() {
+    if (!m_clipChanged) {
+        return;
+    }
+    m_clipChanged = false;
     if (m_state.clip) {
         m_graphics.SetClip(&*m_state.clip);
     } else {
@@ -750,6 +766,7 @@ void Device::Text(PointF reference, const std::wstring& text, std::span<const RE
         Widen(area);
         return;
     }
+    PrepareToDraw();
     m_graphics.TranslateTransform(anchor.X, anchor.Y);
     m_graphics.RotateTransform(angle);
     if (m_state.backgroundMode == kOpaqueBackground) {
@@ -800,6 +817,7 @@ void Device::Image(const Gdiplus::Bitmap& image, const RectF& dest, const RectF&
         return;
     }
     if (m_openPath == std::nullopt) {
+        PrepareToDraw();
         m_graphics.DrawImage(piece.get(), corners, 3);
     }
 }

@@ -108,7 +108,9 @@ private:
     std::unique_ptr<Gdiplus::Pen> MakePen() const;
     std::unique_ptr<Gdiplus::Brush> MakeBrush() const;
     void CombineClip(const Gdiplus::Region& area, int mode);
+    /// Marks the clip for the graphics, which takes it at the next drawing.
     void ApplyClip();
+    void PrepareToDraw();
     void Widen(const Gdiplus::RectF& area);
     void AddArc(Gdiplus::GraphicsPath& path, const Gdiplus::RectF& box, Gdiplus::PointF start,
                 Gdiplus::PointF end) const;
@@ -121,6 +123,7 @@ private:
     std::optional<Gdiplus::GraphicsPath> m_openPath;  ///< in output pixels, between Begin and End
     std::optional<Gdiplus::GraphicsPath> m_path;      ///< the last path ended
     bool m_measuring = false;
+    bool m_clipChanged = false;
     Gdiplus::RectF m_painted;
 };
 

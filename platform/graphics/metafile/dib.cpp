@@ -56,6 +56,25 @@ std::size_t InfoBytes(std::span<const BYTE> packed) {
     return headerBytes + masks + entries * kEntryBytes;
 }
 
+/// Whether the rows can hold the pixels that the header claims. Run-length rows hold at most 255
+/// pixels in two bytes, so that a small record cannot ask for a large bitmap.
+bool FitsItsRows(std::span<const BYTE> info, std::size_t rowBytes) {
+    constexpr std::uint64_t kMaxPixelsPerByte = 128;
+    ByteReader header(info);
+    std::int64_t width = 0;
+    std::int64_t height = 0;
+    if (header.U32() == kCoreHeaderBytes) {
+        width = header.U16();
+        height = header.U16();
+    } else {
+        width = header.I32();
+        height = header.I32();
+    }
+    const std::uint64_t pixels = static_cast<std::uint64_t>(width < 0 ? -width : width) *
+                                 static_cast<std::uint64_t>(height < 0 ? -height : height);
+    return header.Ok() && pixels <= kMaxPixelsPerByte * rowBytes;
+}
+
 bool StartsAtBottom(std::span<const BYTE> info) {
     ByteReader header(info);
     if (header.U32() == kCoreHeaderBytes) {
@@ -68,7 +87,7 @@ bool StartsAtBottom(std::span<const BYTE> info) {
 }  // namespace
 
 Dib DecodeDib(std::span<const BYTE> info, std::span<const BYTE> bits) {
-    if (info.empty() || bits.empty()) {
+    if (info.empty() || bits.empty() || !FitsItsRows(info, bits.size())) {
         return {};
     }
     std::vector<BYTE> file(kFileHeaderBytes);

@@ -105,6 +105,7 @@ struct DcState {
     bool clockwiseArcs = false;
     Gdiplus::PointF position;
     std::optional<Gdiplus::Region> clip;  ///< in output pixels; none is the whole picture
+    int clipCombinations = 0;             ///< since the clip was last replaced
 };
 
 }  // namespace tessarine::metafile
