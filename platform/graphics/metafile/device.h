@@ -16,7 +16,12 @@
 namespace tessarine::metafile {
 
 /// The kinds of curved figure cut from an ellipse.
-enum class ArcKind { Arc, Chord, Pie };
+enum class ArcKind {
+    Arc,
+    ArcTo,  ///< joined to the current position by a line, and moving it to the arc's end
+    Chord,
+    Pie,
+};
 
 /// What the clip becomes when a region or path is combined with it.
 enum ClipMode {
@@ -104,6 +109,8 @@ private:
     Gdiplus::REAL DeviceLength(Gdiplus::REAL length) const;
     Gdiplus::Font DeviceFont() const;
     void Emit(Gdiplus::GraphicsPath& figure, bool fill, bool stroke);
+    /// Strokes a line that continues from the current position, or adds it to the open figure.
+    void Continue(Gdiplus::GraphicsPath& line);
     void Paint(const Gdiplus::GraphicsPath& devicePath, bool fill, bool stroke);
     std::unique_ptr<Gdiplus::Pen> MakePen() const;
     std::unique_ptr<Gdiplus::Brush> MakeBrush() const;

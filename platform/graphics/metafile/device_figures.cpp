@@ -52,13 +52,7 @@ void Device::PolylineTo(std::span<const PointF> points) {
     m_state.position = points.back();
     GraphicsPath path;
     path.AddLines(line.data(), static_cast<INT>(line.size()));
-    const Matrix transform = Transform();
-    path.Transform(&transform);
-    if (m_openPath) {
-        m_openPath->AddPath(&path, TRUE);
-        return;
-    }
-    Paint(path, false, true);
+    Continue(path);
 }
 
 void Device::PolyBezier(std::span<const PointF> points) {
@@ -80,13 +74,7 @@ void Device::PolyBezierTo(std::span<const PointF> points) {
     m_state.position = curve.back();
     GraphicsPath path;
     path.AddBeziers(curve.data(), static_cast<INT>(curve.size()));
-    const Matrix transform = Transform();
-    path.Transform(&transform);
-    if (m_openPath) {
-        m_openPath->AddPath(&path, TRUE);
-        return;
-    }
-    Paint(path, false, true);
+    Continue(path);
 }
 
 void Device::Polygon(std::span<const PointF> points) {
@@ -165,12 +153,30 @@ void Device::AddArc(GraphicsPath& path, const RectF& box, PointF start, PointF e
     path.AddArc(box, from, clockwise ? sweep : -sweep);
 }
 
+void Device::Continue(GraphicsPath& line) {
+    const Matrix transform = Transform();
+    line.Transform(&transform);
+    if (m_openPath) {
+        m_openPath->AddPath(&line, TRUE);
+        return;
+    }
+    Paint(line, false, true);
+}
+
 void Device::Arc(ArcKind kind, const RectF& box, PointF start, PointF end) {
     if (box.Width == 0 || box.Height == 0) {
         return;
     }
     GraphicsPath path;
     AddArc(path, box, start, end);
+    if (kind == ArcKind::ArcTo && !path.Points().empty()) {
+        GraphicsPath line;
+        line.AddLine(m_state.position, path.Points().front());
+        line.AddPath(&path, TRUE);
+        m_state.position = path.Points().back();
+        Continue(line);
+        return;
+    }
     if (kind == ArcKind::Pie) {
         PointF last;
         path.GetLastPoint(&last);
@@ -192,13 +198,7 @@ void Device::AngleArc(PointF centre, REAL radius, REAL start, REAL sweep) {
         path.AddArc(centre.X - radius, centre.Y - radius, 2 * radius, 2 * radius, -start, -sweep);
     }
     m_state.position = PointF(centre.X + radius * std::cos(to), centre.Y - radius * std::sin(to));
-    const Matrix transform = Transform();
-    path.Transform(&transform);
-    if (m_openPath) {
-        m_openPath->AddPath(&path, TRUE);
-        return;
-    }
-    Paint(path, false, true);
+    Continue(path);
 }
 
 void Device::SetPixel(PointF point, COLORREF color) {

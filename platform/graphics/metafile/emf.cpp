@@ -643,9 +643,10 @@ void EmfPlayer::Play(DWORD type, std::span<const BYTE> record) {
             if (!p.Ok()) {
                 break;
             }
-            const ArcKind kind = type == kChord ? ArcKind::Chord
-                                 : type == kPie ? ArcKind::Pie
-                                                : ArcKind::Arc;
+            const ArcKind kind = type == kChord   ? ArcKind::Chord
+                                 : type == kPie   ? ArcKind::Pie
+                                 : type == kArcTo ? ArcKind::ArcTo
+                                                  : ArcKind::Arc;
             m_device.Arc(kind, box, start, end);
             break;
         }

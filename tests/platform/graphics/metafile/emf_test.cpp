@@ -11,12 +11,16 @@ enum Record : DWORD {
     kSetMapMode = 17,
     kSetBkMode = 18,
     kSetTextColor = 24,
+    kMoveToEx = 27,
     kSaveDc = 33,
     kRestoreDc = 34,
     kSetWorldTransform = 35,
     kModifyWorldTransform = 36,
     kSelectObject = 37,
+    kCreatePen = 38,
     kCreateBrushIndirect = 39,
+    kLineTo = 54,
+    kArcTo = 55,
     kRectangle = 43,
     kBeginPath = 59,
     kEndPath = 60,
@@ -155,6 +159,21 @@ TEST_F(EmfTest, RestoringTheStateBringsBackTheTransform) {
     ASSERT_EQ(picture->GetLastStatus(), Gdiplus::Ok);
     EXPECT_EQ(At(*picture, 24, 24), kRed);
     EXPECT_TRUE(IsClear(*picture, 72, 72));
+}
+
+TEST_F(EmfTest, AnArcToJoinsTheCurrentPositionAndMovesIt) {
+    EmfBuilder emf(0, 0, kInch, kInch);
+    emf.Record(kCreatePen, {2, 0, 4, 0, static_cast<int>(Rgb(255, 0, 0))})
+        .Record(kSelectObject, {2});
+    emf.Record(kMoveToEx, {0, 0}).Record(kArcTo, {0, 0, 96, 96, 96, 48, 48, 0});
+    emf.Record(kLineTo, {0, 96});
+    const auto picture = Load(emf.Build());
+    ASSERT_EQ(picture->GetLastStatus(), Gdiplus::Ok);
+    EXPECT_EQ(At(*picture, 48, 24), kRed);  // the line to the arc's start
+    EXPECT_EQ(At(*picture, 82, 14), kRed);  // the arc, half way round
+    EXPECT_EQ(At(*picture, 24, 48), kRed);  // the line from the arc's end
+    EXPECT_TRUE(IsClear(*picture, 24, 72));
+    EXPECT_TRUE(IsClear(*picture, 20, 20));
 }
 
 TEST_F(EmfTest, PathsFillAndClip) {
