@@ -5,17 +5,8 @@
 
 namespace tessarine::projectfile {
 
-namespace {
-
-// Names the list through a class of the page's own family, which may see it.
-struct ObjectListAccess : SceneGraph {
-    static constexpr auto kList = &ObjectListAccess::m_PhotoList;
-};
-
-}  // namespace
-
 std::vector<SSceneObject*>& ObjectsOf(SceneGraph& page) {
-    return page.*ObjectListAccess::kList;
+    return page.m_PhotoList;
 }
 
 void MoveObjects(SceneGraph& from, SceneGraph& to) {
