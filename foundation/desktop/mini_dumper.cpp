@@ -10,7 +10,7 @@ std::array<wchar_t, kMiniDumperNameLength> CMiniDumper::m_szAppName = {};
 
 namespace {
 
-constexpr wchar_t kSupportAddress[] = L"support@corvana.com";
+constexpr wchar_t kSupportAddress[] = L"support@corvana.example";
 
 CString ReportPath(CString name) {
     name.Replace(L'.', L'-');

@@ -45,8 +45,10 @@ CRect DeviceReach(const Gdiplus::Matrix& toDevice, double x0, double y0, double 
         top = std::min<double>(top, corner.Y);
         bottom = std::max<double>(bottom, corner.Y);
     }
-    return {Truncate(std::floor(left)) - kEdgePixels, Truncate(std::floor(top)) - kEdgePixels,
-            Truncate(std::ceil(right)) + kEdgePixels, Truncate(std::ceil(bottom)) + kEdgePixels};
+    return {SaturatingSubtract(Truncate(std::floor(left)), kEdgePixels),
+            SaturatingSubtract(Truncate(std::floor(top)), kEdgePixels),
+            SaturatingAdd(Truncate(std::ceil(right)), kEdgePixels),
+            SaturatingAdd(Truncate(std::ceil(bottom)), kEdgePixels)};
 }
 
 bool PaintLayer(PixelBuffer& target, const DeviceClip& clip, const CRect& reach,

@@ -110,7 +110,7 @@ TEST_F(MiniDumperTest, FaultWritesReadableReportBesideExecutable) {
               std::string(kQuestion) +
                   "My App 2.1|64|Saved dump file to \"T:\\app\\My_App_2-1.dmp\"." +
                   "\r\n\r\nPlease send this file together with a detailed bug report to "
-                  "support@corvana.com\r\n\r\nThank you for helping to improve Corvana.\n--\n");
+                  "support@corvana.example\r\n\r\nThank you for helping to improve Corvana.\n--\n");
 }
 
 TEST_F(MiniDumperTest, NoWritesNothingAndStillFails) {

@@ -38,6 +38,17 @@ TEST(GraphicsLines, OnePixelLineOnIntegersIsCrisp) {
     }
 }
 
+TEST(GraphicsLines, AnEnormousLineStillCrossesTheBitmap) {
+    // Its ends lie past what an int can hold; the part within the bitmap is drawn all the same.
+    Bitmap bitmap(20, 10);
+    Graphics graphics(&bitmap);
+    const Pen pen(kBlack, 1);
+    ASSERT_EQ(graphics.DrawLine(&pen, -3e9f, 5.0f, 3e9f, 5.0f), Ok);
+    for (int x = 0; x < 20; ++x) {
+        EXPECT_EQ(PixelOf(bitmap, x, 5), kBlack) << x;
+    }
+}
+
 TEST(GraphicsLines, DashStylesFollowTheirPatterns) {
     // A pen two pixels wide: a dash is six pixels, a dot and a gap two.
     const std::pair<DashStyle, std::string> cases[] = {
