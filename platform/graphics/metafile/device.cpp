@@ -4,6 +4,7 @@
 #include <tessarine/platform/graphics/pen.h>
 
 #include "platform/graphics/metafile/device_support.h"
+#include "platform/graphics/metafile/reach.h"
 
 #include <algorithm>
 #include <cmath>
@@ -144,16 +145,17 @@ void Device::Paint(const GraphicsPath& devicePath, bool fill, bool stroke) {
         return;
     }
     PrepareToDraw();
+    const GraphicsPath reachable = WithinReach(devicePath);
     if (fill) {
         if (const std::unique_ptr<Gdiplus::Brush> brush = MakeBrush()) {
-            GraphicsPath filled(devicePath);
+            GraphicsPath filled(reachable);
             filled.SetFillMode(m_state.fillMode);
             m_graphics.FillPath(brush.get(), &filled);
         }
     }
     if (stroke) {
         if (const std::unique_ptr<Gdiplus::Pen> pen = MakePen()) {
-            m_graphics.DrawPath(pen.get(), &devicePath);
+            m_graphics.DrawPath(pen.get(), &reachable);
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "platform/graphics/metafile/device.h"
 #include "platform/graphics/metafile/device_support.h"
+#include "platform/graphics/metafile/reach.h"
 
 #include <algorithm>
 
@@ -32,6 +33,10 @@ void Device::Image(const Gdiplus::Bitmap& image, const RectF& dest, const RectF&
         {dest.X, dest.Y}, {dest.X + dest.Width, dest.Y}, {dest.X, dest.Y + dest.Height}};
     const Matrix transform = Transform();
     transform.TransformPoints(corners, 3);
+    if (!std::all_of(std::begin(corners), std::end(corners),
+                     [](PointF p) { return IsWithinReach(p.X) && IsWithinReach(p.Y); })) {
+        return;
+    }
     if (m_measuring) {
         const PointF fourth(corners[1].X + corners[2].X - corners[0].X,
                             corners[1].Y + corners[2].Y - corners[0].Y);

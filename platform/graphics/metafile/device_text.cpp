@@ -2,6 +2,7 @@
 
 #include "platform/graphics/metafile/device.h"
 #include "platform/graphics/metafile/device_support.h"
+#include "platform/graphics/metafile/reach.h"
 
 #include <algorithm>
 #include <cmath>
@@ -89,6 +90,9 @@ void Device::Text(PointF reference, const std::wstring& text, std::span<const RE
         m_state.position.X += horizontal == kAlignRight ? -advance : advance;
     }
     transform.TransformPoints(&anchor);
+    if (!IsWithinReach(anchor.X) || !IsWithinReach(anchor.Y)) {
+        return;
+    }
     constexpr REAL kTenthsPerDegree = 10;
     const REAL angle = -static_cast<REAL>(m_state.font.lfEscapement) / kTenthsPerDegree;
     if (m_measuring) {

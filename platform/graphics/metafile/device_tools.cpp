@@ -3,6 +3,7 @@
 
 #include "platform/graphics/metafile/device.h"
 #include "platform/graphics/metafile/device_support.h"
+#include "platform/graphics/metafile/reach.h"
 
 #include <algorithm>
 
@@ -138,7 +139,8 @@ std::unique_ptr<Gdiplus::Pen> Device::MakePen() const {
     if (style == kPenNull) {
         return nullptr;
     }
-    const REAL width = logical.width <= 0 ? 1 : std::max<REAL>(1, DeviceLength(logical.width));
+    const REAL width =
+        logical.width <= 0 ? 1 : std::clamp<REAL>(DeviceLength(logical.width), 1, kMaxReach);
     auto pen =
         std::make_unique<Gdiplus::Pen>(ColorOf(logical.color), std::isfinite(width) ? width : 1);
     constexpr Gdiplus::DashStyle kDashes[] = {Gdiplus::DashStyleSolid, Gdiplus::DashStyleDash,

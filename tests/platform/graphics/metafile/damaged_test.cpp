@@ -30,6 +30,9 @@ enum EmfRecord : DWORD {
     kEmfCreateBrush = 39,
     kEmfDeleteObject = 40,
     kEmfRectangle = 43,
+    kEmfCreatePen = 38,
+    kEmfMoveToEx = 27,
+    kEmfLineTo = 54,
     kEmfExtSelectClipRgn = 75,
     kEmfStretchDiBits = 81,
     kEmfExtTextOutW = 84,
@@ -142,6 +145,23 @@ TEST_F(DamagedMetafile, DamagedRecordsAreLeftOutAndTheRestPlays) {
     const auto enhanced = Load(emf.Build(), "damaged.emf");
     ASSERT_EQ(enhanced->GetLastStatus(), Gdiplus::Ok);
     EXPECT_EQ(At(*enhanced, 48, 48), kRed);
+}
+
+TEST_F(DamagedMetafile, FiguresFarBeyondThePictureStillCoverIt) {
+    const int far = 2000000000;
+    EmfBuilder emf = RedEmf();
+    emf.Record(kEmfRectangle, {-far, -far, far, far});
+    const auto filled = Load(emf.Build(), "filled.emf");
+    ASSERT_EQ(filled->GetLastStatus(), Gdiplus::Ok);
+    EXPECT_EQ(At(*filled, 0, 0), kRed);
+    EXPECT_EQ(At(*filled, 95, 95), kRed);
+
+    emf.Record(kEmfCreatePen, {2, 0, far, 0, 0xFF0000}).Record(kEmfSelectObject, {2});
+    emf.Record(kEmfMoveToEx, {0, 48}).Record(kEmfLineTo, {96, 48});
+    const auto stroked = Load(emf.Build(), "stroked.emf");
+    ASSERT_EQ(stroked->GetLastStatus(), Gdiplus::Ok);
+    EXPECT_EQ(At(*stroked, 0, 0), kBlue);
+    EXPECT_EQ(At(*stroked, 95, 95), kBlue);
 }
 
 }  // namespace
