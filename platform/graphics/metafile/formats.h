@@ -9,8 +9,12 @@
 
 namespace tessarine::metafile {
 
+/// Whether the file starts with the header of a Windows metafile, placeable or not.
 bool IsWmf(std::span<const BYTE> file);
+/// Whether the file starts with the header record of an enhanced metafile.
 bool IsEmf(std::span<const BYTE> file);
+
+/// The pictures of the two kinds, as `DecodeMetafile` gives them.
 PixelBuffer PlayWmf(std::span<const BYTE> file);
 PixelBuffer PlayEmf(std::span<const BYTE> file);
 

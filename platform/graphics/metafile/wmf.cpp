@@ -26,6 +26,8 @@ constexpr std::size_t kHeaderBytes = 18;
 constexpr WORD kHeaderWords = 9;
 constexpr WORD kMemoryMetafile = 1;
 constexpr WORD kDiskMetafile = 2;
+constexpr WORD kVersion1 = 0x0100;
+constexpr WORD kVersion3 = 0x0300;
 constexpr std::size_t kRecordHeaderBytes = 6;
 constexpr REAL kScreenDpi = 96;
 constexpr REAL kMillimetresPerInch = 25.4F;
@@ -57,10 +59,12 @@ std::optional<Header> ReadHeader(std::span<const BYTE> file) {
     Params fixed(file, header.records);
     const WORD type = fixed.U16();
     const WORD words = fixed.U16();
-    fixed.Skip(6);
+    const WORD version = fixed.U16();
+    fixed.Skip(4);
     header.objects = fixed.U16();
-    if (!fixed.Ok() || (type != kMemoryMetafile && type != kDiskMetafile) ||
-        words != kHeaderWords) {
+    const bool known = (type == kMemoryMetafile || type == kDiskMetafile) &&
+                       words == kHeaderWords && (version == kVersion1 || version == kVersion3);
+    if (!fixed.Ok() || !known) {
         return std::nullopt;
     }
     header.records += kHeaderBytes;
