@@ -19,8 +19,6 @@ SPhotoObject::SPhotoObject(const SPhotoObject& other) : SSceneObject(other.m_pSc
     *this = other;
 }
 
-SPhotoObject::~SPhotoObject() = default;
-
 void SPhotoObject::ResetData(SceneGraph* /*page*/) {
     const std::lock_guard lock(m_ResourceLock);
     m_iAngle = 0;
@@ -68,11 +66,6 @@ SPhotoObject& SPhotoObject::operator=(const SPhotoObject& other) {
     }
     m_iRotateAngle = other.m_iRotateAngle;
     return *this;
-}
-
-bool SPhotoObject::IsUpdateThreadRunning() const {
-    const std::lock_guard lock(m_ResourceLock);
-    return m_bUpdateThreadRunning;
 }
 
 bool SPhotoObject::BoarderEnabled() const {

@@ -60,6 +60,10 @@ bool Host::SetDesktopWallpaper(const CString& /*path*/) {
     return false;
 }
 
+void Host::RepaintView(CView* /*view*/, bool /*erase*/) {}
+
+void Host::RepaintActiveView(CFrameWnd* /*frame*/) {}
+
 void SetHost(Host* host) {
     g_host = host;
 }

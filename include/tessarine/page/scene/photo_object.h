@@ -7,10 +7,18 @@
 #include <tessarine/platform/system/export.h>
 #include <tessarine/platform/system/geometry.h>
 
+#include <atomic>
 #include <mutex>
+#include <semaphore>
+#include <thread>
 
 class CDC;
+class CFrameWnd;
+class CView;
 struct SAlphaMask;
+namespace tessarine {
+class Host;
+}
 
 /// A photo on a page: an image file shown through the object's texture, a crop in working-bitmap
 /// pixels, a quarter turn, and at most one decoration: a frame image, a colour border or an alpha
@@ -80,7 +88,27 @@ public:
     /// Loads the path within the size limit and switches the mask on for its name; the load's
     /// result.
     bool UpdateSceneObjectResource();
+
+    /// Asks for `path` and the mask `maskName` to be loaded on a loader thread of the photo's
+    /// own, after the previous one has ended. The image is loaded only when the path differs from
+    /// the one held, or none is held. The mask choice is recorded now, so that a frame or colour
+    /// border chosen afterwards wins over it; "masknull" switches nothing on. The loader fits the
+    /// picture into `m_rcPendingFit` when `m_bPendingFit` is set, and has the page's view and the
+    /// main frame's active view repainted. An empty path starts no loader: the placeholder is
+    /// loaded at once and a pending fit keeps its rectangle as it is.
+    void LazySetResource(const wchar_t* path, const wchar_t* maskName);
+    /// Waits for the previous loader, then starts one for the requests held. Until the loader has
+    /// ended, every operation that takes `m_ResourceLock` (rendering, copying, saving, export)
+    /// waits for its result. The caller must not hold the lock.
+    void LazyUpdateResource();
+    /// Waits until the photo's loader has ended; at once when none runs. Always true. The caller
+    /// must not hold the lock.
+    bool TerminateThread();
+    /// Whether a loader is still working on the photo; it may already have ended its work and
+    /// be on its way out.
     bool IsUpdateThreadRunning() const;
+    /// The loader thread's work on `photo`, an `SPhotoObject*`; 0.
+    static unsigned int LazyUpdateResFunc(void* photo);
     /// The bounding box's width over the image's; 0 without an image.
     float GetImageZoomRatio() const;
 
@@ -155,7 +183,12 @@ public:
     CString m_strBorderName;
     int m_iBorderType = BORDER_COLOR;
     SColorBorderProp m_ColorBorder;
-    bool m_bUpdateThreadRunning = false;
+    /// Set before a loader starts, cleared by the loader when its work on the photo is done.
+    std::atomic<bool> m_bUpdateThreadRunning = false;
+    /// The last loader started; joined by the next wait or by the destructor.
+    std::thread m_hUpdateThread;
+    /// The number of that loader among all started in the process, from 1.
+    unsigned int m_uUpdateThreadId = 0;
     CRect m_rcPendingFit;
     bool m_bPendingFit = false;
     bool m_bImageChanged = false;
@@ -166,6 +199,28 @@ public:
     mutable std::recursive_mutex m_ResourceLock;
 
 private:
+    /// What a loader takes on the user-interface thread when it starts: it reads nothing of its
+    /// page, of the preferences or of the host's globals while it runs.
+    struct LoadRequest {
+        CRect limit;
+        CString placeholder;
+        SceneGraph* page = nullptr;
+        CView* view = nullptr;
+        CFrameWnd* frame = nullptr;
+        tessarine::Host* host = nullptr;
+        /// Released by the loader once it holds `m_ResourceLock`.
+        std::binary_semaphore* locked = nullptr;
+    };
+
+    /// The loader's work, on its thread.
+    void RunLoader();
+    /// The image of the request loaded on the calling thread, as a loader would.
+    void LoadRequested(const LoadRequest& request);
+    /// The mask of the request recorded; "masknull" switches nothing on.
+    void RecordRequestedMask();
+    /// The pending fit applied: the picture's proportions, as large as fits, centred.
+    void FitPending();
+
     /// The placeholder's path below the host executable's folder.
     static CString PlaceholderPath();
     /// The page's load limit for `limitSize`; empty for none.
@@ -193,4 +248,5 @@ private:
     // Set while a render draws into a rectangle other than the view's: its width over the
     // bounding box's. 0 means the page's zoom.
     float m_fDrawZoom = 0.0f;
+    LoadRequest m_LoadRequest;
 };

@@ -20,6 +20,9 @@ inline constexpr int IDNO = 7;
 inline constexpr DWORD OFN_OVERWRITEPROMPT = 0x00000002;
 inline constexpr DWORD OFN_HIDEREADONLY = 0x00000004;
 
+class CFrameWnd;
+class CView;
+
 namespace tessarine {
 
 /// What a file dialog starts with and, once confirmed, what the user chose.
@@ -55,6 +58,16 @@ public:
     /// Makes `path` the desktop's wallpaper where no desktop settings could; true when it did.
     /// The default does nothing and gives false.
     virtual bool SetDesktopWallpaper(const CString& path);
+
+    /// Asks for `view` to be painted again, its background erased first when `erase` is set.
+    /// Photo loaders call it from their own threads once their work is done: a host posts the
+    /// request to its user-interface thread and drops it for a view that no longer exists. The
+    /// default does nothing.
+    virtual void RepaintView(CView* view, bool erase);
+
+    /// Asks, as `RepaintView` does, for the active view of `frame` to be painted again without
+    /// erasing; nothing when it has none. The default does nothing.
+    virtual void RepaintActiveView(CFrameWnd* frame);
 };
 
 /// Installs the host, which the caller keeps alive; null brings the default back.
