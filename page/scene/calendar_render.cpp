@@ -8,6 +8,7 @@ void SCalendarObject::RenderGdiPlus(Gdiplus::Graphics& g, const CRect& rect, boo
         RefreshObjectCache(*this, g, rect);
         DrawObjectTexture(*this, g, rect, highQuality);
         RenderSelection(g);
+        RenderOverObj(g);
     }
     DrawObjectPositionText(*this, g, rect);
 }

@@ -59,6 +59,7 @@ void SClipartObject::RenderGdiPlus(Gdiplus::Graphics& g, const CRect& rect, bool
         RefreshObjectCache(*this, g, rect);
         DrawObjectTexture(*this, g, rect, highQuality);
         RenderSelection(g);
+        RenderOverObj(g);
     }
     DrawObjectPositionText(*this, g, rect);
 }

@@ -55,7 +55,8 @@ void SPhotoObject::RenderGdiPlus(Gdiplus::Graphics& g, const CRect& rect, bool h
     {
         const RotatedRender rotated(*this, g, rect);
         const CRect picture = CalcPhotoRenderRectByFrameParameters(rect);
-        const bool rebuilt = !m_bDragMoving && m_Texture.RefreshPhotoCache(this, &g, picture, rect);
+        const bool stretch = StretchesLastCache();
+        const bool rebuilt = !stretch && m_Texture.RefreshPhotoCache(this, &g, picture, rect);
         const bool maskDue = m_bAlphaMaskDirty || (rebuilt && m_bAlphaMaskEnabled);
         if (maskDue) {
             UpdateAlphaMask();
@@ -73,9 +74,10 @@ void SPhotoObject::RenderGdiPlus(Gdiplus::Graphics& g, const CRect& rect, bool h
         g.SetSmoothingMode(highQuality ? Gdiplus::SmoothingModeAntiAlias
                                        : Gdiplus::SmoothingModeDefault);
         m_Texture.SetTransparency(m_dTransparent);
-        m_Texture.DrawPhoto(this, g, rect, m_bDragMoving);
+        m_Texture.DrawPhoto(this, g, rect, stretch);
 
         RenderSelection(g);
+        RenderOverObj(g);
         RenderDragOverTag(g);
         if (!m_bBorderEnabled && !m_bAlphaMaskEnabled && IsNullPhoto()) {
             const Gdiplus::Pen outline(Gdiplus::Color(255, 0, 0, 0), 1.0f);

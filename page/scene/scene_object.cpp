@@ -59,6 +59,8 @@ void SSceneObject::ResetData(SceneGraph* page) {
     m_iShadowOffsetX = 12;
     m_iShadowOffsetY = 12;
     m_dTransparent = 1.0;
+    m_pTracker = std::make_unique<CustomTracker>();
+    m_pTracker->Init(this);
     m_RenderMatrix.Reset();
 }
 

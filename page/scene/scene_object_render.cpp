@@ -44,9 +44,23 @@ void SSceneObject::RenderSelection(Gdiplus::Graphics& g) {
     }
     std::vector<SSceneObject*> selected;
     m_pSceneGraph->GetSelectedSceneObjList(selected, SceneGraph::SELECT_ALL);
-    if (!Preferences::m_bShowAlignLine || selected.size() != 1) {
-        return;
+    if (Preferences::m_bShowAlignLine && selected.size() == 1) {
+        RenderGuideLines(g);
     }
+    m_pTracker->DrawTracker(g, CustomTracker::TRACKER_SELECTED, this);
+}
+
+void SSceneObject::RenderOverObj(Gdiplus::Graphics& g) {
+    if (m_bSwapOver) {
+        m_pTracker->DrawTracker2(g, CustomTracker::TRACKER_SWAP_OVER, this);
+    }
+}
+
+bool SSceneObject::StretchesLastCache() const {
+    return m_bDragMoving && !(m_pSceneGraph && m_pSceneGraph->IsReleaseMode());
+}
+
+void SSceneObject::RenderGuideLines(Gdiplus::Graphics& g) {
     const Gdiplus::Pen pen(Gdiplus::Color(255, 0, 255, 0), 1.0f);
     const CRect page = m_pSceneGraph->GetBackGroundDrawRect();
     const int left = page.left - kGuideReach;

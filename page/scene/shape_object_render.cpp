@@ -48,6 +48,7 @@ void SShapeObject::RenderGdiPlus(Gdiplus::Graphics& g, const CRect& rect, bool /
     const double zoom = m_pSceneGraph != nullptr ? m_pSceneGraph->GetZoomRatio() : kUnscaled;
     RenderShapes(m_ShapeData, g, rect, m_dTransparent, zoom, ReferenceLength(m_pSceneGraph));
     RenderSelection(g);
+    RenderOverObj(g);
 }
 
 Gdiplus::Bitmap* SShapeObject::RenderToTexture(int width, int height) {

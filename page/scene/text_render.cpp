@@ -19,6 +19,7 @@ void STextObject::RenderGdiPlus(Gdiplus::Graphics& g, const CRect& rect, bool hi
         }
         DrawObjectTexture(*this, g, rect, highQuality);
         RenderSelection(g);
+        RenderOverObj(g);
     }
     DrawObjectPositionText(*this, g, rect);
 }

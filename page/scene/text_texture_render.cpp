@@ -4,7 +4,7 @@
 #include <tessarine/platform/graphics/graphics.h>
 
 bool RefreshObjectCache(SSceneObject& object, Gdiplus::Graphics& g, const CRect& rect) {
-    if (object.m_bDragMoving) {
+    if (object.StretchesLastCache()) {
         return false;
     }
     return object.m_Texture.RefreshCache(&g, rect);

@@ -9,8 +9,8 @@ class Graphics;
 // The drawing shared by the objects that show their texture stretched to the render rectangle:
 // texts, calendars and cliparts.
 
-/// Rebuilds the display cache for `rect` unless the object is being dragged, when the last one is
-/// stretched instead; true when it rebuilt.
+/// Rebuilds the display cache for `rect` unless the object is being dragged on screen, when the
+/// last one is stretched instead; true when it rebuilt.
 bool RefreshObjectCache(SSceneObject& object, Gdiplus::Graphics& g, const CRect& rect);
 
 /// Draws the display cache into `rect` with the object's opacity, smoothly when `highQuality`.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <tessarine/page/imaging/texture_object.h>
+#include <tessarine/page/scene/tracker.h>
 #include <tessarine/platform/graphics/bitmap.h>
 #include <tessarine/platform/graphics/matrix.h>
 #include <tessarine/platform/system/export.h>
@@ -36,10 +37,10 @@ enum ESceneObjectType : int {
 /// that maps it into the view, an angle, the interaction flags, an opacity, a drop shadow, an
 /// image and the world transform of its last render.
 ///
-/// Ownership: the page owns the object; the object owns its texture, its shadow bitmap and its
-/// render matrix, and points to its page without owning it. A copy by assignment keeps the
-/// source's id and page and starts visible, unselected, not under the mouse and without a shadow
-/// bitmap.
+/// Ownership: the page owns the object; the object owns its texture, its shadow bitmap, its
+/// selection handles and its render matrix, and points to its page without owning it. A copy by
+/// assignment keeps the source's id and page and starts visible, unselected, not under the mouse
+/// and without a shadow bitmap.
 ///
 /// An object that has not been drawn yet has render zoom 0: the operations that start from the
 /// render rectangle bring it up to the page's zoom first, and every change of the bounding box
@@ -152,8 +153,13 @@ public:
         Gdiplus::Matrix m_Saved;
     };
 
-    /// The guide lines along the edges of the only selected object, in edit mode.
+    /// The guide lines along the edges of the only selected object and its handles, in edit mode.
     void RenderSelection(Gdiplus::Graphics& g);
+    /// The frame of a swap target.
+    void RenderOverObj(Gdiplus::Graphics& g);
+    /// Whether a render stretches the last display cache instead of rebuilding it: while the
+    /// object is dragged, and only on screen. Prints and exports always rebuild it.
+    bool StretchesLastCache() const;
     /// The position label of a selected object above the top-left corner of `rect` as drawn.
     void RenderPositionText(Gdiplus::Graphics& g, const CRect& rect);
 
@@ -188,6 +194,8 @@ public:
     int m_iShadowOffsetX = 12;
     int m_iShadowOffsetY = 12;
     double m_dTransparent = 1.0;
+    /// Bound to this object; a copy keeps its own.
+    std::unique_ptr<CustomTracker> m_pTracker;
     Gdiplus::Matrix m_RenderMatrix;
 
     static DWORD sm_UniqueIDGenerator;
@@ -197,6 +205,8 @@ public:
     static DWORD sm_SmoothBorderFix;
 
 private:
+    /// Green lines along the render rectangle's edges, reaching far beyond the page.
+    void RenderGuideLines(Gdiplus::Graphics& g);
     /// The page's zoom as the render rectangle stores it; 0 without a page.
     double PageZoom() const;
     /// The render rectangle brought up to the page's zoom for an object not drawn since.

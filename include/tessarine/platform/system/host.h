@@ -16,6 +16,23 @@ inline constexpr int IDCANCEL = 2;
 inline constexpr int IDYES = 6;
 inline constexpr int IDNO = 7;
 
+// The cursors a host may be asked to show: the desktop's standard ones by their identifiers, and
+// the library's own.
+inline constexpr int IDC_SIZENWSE = 32642;
+inline constexpr int IDC_SIZENESW = 32643;
+inline constexpr int IDC_SIZEWE = 32644;
+inline constexpr int IDC_SIZENS = 32645;
+inline constexpr int IDC_HAND = 32649;
+/// The library's rotate cursor, a circular arrow.
+inline constexpr int IDC_ROTATE = 2000;
+
+/// A cursor as the library hands it to the host, which shows the cursor of that identifier; 0 is
+/// none.
+struct HCURSOR {
+    int id = 0;
+    friend bool operator==(const HCURSOR&, const HCURSOR&) = default;
+};
+
 // Flags of a file dialog.
 inline constexpr DWORD OFN_OVERWRITEPROMPT = 0x00000002;
 inline constexpr DWORD OFN_HIDEREADONLY = 0x00000004;

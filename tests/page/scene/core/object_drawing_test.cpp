@@ -57,6 +57,9 @@ TEST_F(ObjectDrawingTest, GuideLinesRunAlongTheOnlySelectedObject) {
     page.GetPageObject()->SetSize(100, 100);
     page.CalculateBestFitZoomRatio(CRect(0, 0, 100, 100));
     Preferences::m_bShowAlignLine = true;
+    // The guide lines alone: no handle style.
+    const int style = Preferences::m_iSelectTrackerType;
+    Preferences::m_iSelectTrackerType = 2;
     SSceneObject* object = Selected(CRect(20, 30, 60, 70));
 
     object->RenderSelection(g);
@@ -76,6 +79,7 @@ TEST_F(ObjectDrawingTest, GuideLinesRunAlongTheOnlySelectedObject) {
     page.SetRenderMode(SceneGraph::RENDER_PREVIEW);
     object->RenderSelection(g);
     EXPECT_FALSE(InkInRows(0, 300));
+    Preferences::m_iSelectTrackerType = style;
 }
 
 TEST_F(ObjectDrawingTest, PositionLabelSitsAboveTheCornerOutsideTheClip) {
