@@ -50,6 +50,7 @@
 #include <tessarine/page/scene/scene_object.h>
 #include <tessarine/page/scene/shape_object.h>
 #include <tessarine/page/scene/text_object.h>
+#include <tessarine/page/scene/tracker.h>
 #include <tessarine/page/scene/undo.h>
 #include <tessarine/platform/codecs/image_codec.h>
 #include <tessarine/platform/codecs/pixel_buffer.h>

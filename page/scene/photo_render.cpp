@@ -18,12 +18,9 @@ constexpr wchar_t kDropPhotoText[] = L"Drop Photo Here";
 constexpr UINT kDropPhotoFormat = DT_CENTER | DT_VCENTER | DT_WORDBREAK;
 
 // The page keeps its photo-shadow switch for its hosts, which may clear it; photos only read it.
-struct PhotoShadowSwitch : SceneGraph {
-    static bool IsOn(const SceneGraph* page) {
-        constexpr bool SceneGraph::*kSwitch = &PhotoShadowSwitch::m_bRenderPhotoShadow;
-        return !page || page->*kSwitch;
-    }
-};
+bool PhotoShadowsOn(const SceneGraph* page) {
+    return !page || page->m_bRenderPhotoShadow;
+}
 
 /// For the time it lives, the photo's decoration is sized for `rect` rather than for the view.
 class DrawScale {
@@ -93,7 +90,7 @@ void SPhotoObject::RenderGdiPlus(Gdiplus::Graphics& g, const CRect& rect, bool h
 }
 
 void SPhotoObject::DrawShadow(Gdiplus::Graphics& g, const CRect& rect, bool cacheChanged) {
-    if (!PhotoShadowSwitch::IsOn(m_pSceneGraph)) {
+    if (!PhotoShadowsOn(m_pSceneGraph)) {
         return;
     }
     if (cacheChanged || m_bShadowDirty) {
