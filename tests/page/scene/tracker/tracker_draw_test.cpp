@@ -2,9 +2,6 @@
 
 #include "tracker_fixture.h"
 
-#include <cstdlib>
-#include <string>
-
 namespace tessarine::test {
 namespace {
 
@@ -24,20 +21,7 @@ protected:
         photo->SetAngle(angle);
         photo->Lock(locked);
         page.SelectSceneObject(photo);
-        auto canvas = Draw(*photo);
-        Save(*canvas, "style" + std::to_string(style) + "_angle" + std::to_string(angle));
-        return canvas;
-    }
-
-    /// Kept for a look when TRACKER_PICTURES names a folder.
-    static void Save(Gdiplus::Bitmap& canvas, const std::string& name) {
-        const char* folder = std::getenv("TRACKER_PICTURES");
-        if (!folder) {
-            return;
-        }
-        CLSID png{};
-        GetEncoderClsid(L"image/png", &png);
-        canvas.Save(FromNativePath(std::filesystem::path(folder) / (name + ".png")), &png);
+        return Draw(*photo);
     }
 };
 
@@ -96,7 +80,6 @@ TEST_F(TrackerDrawTest, ASwapTargetIsFramedInBlueInEveryStyle) {
     SSceneObject* shape = Add(CRect(100, 100, 300, 200), SCENE_OBJECT_SHAPE);
     shape->SetSwapOver(true);
     const auto canvas = Draw(*shape);
-    Save(*canvas, "swap_over");
     EXPECT_EQ(At(*canvas, 100, 150), kFrameBlue);
     EXPECT_EQ(At(*canvas, 200, 100), kFrameBlue);
 }
