@@ -9,11 +9,9 @@
 #include <tessarine/page/scene/tracker.h>
 #include <tessarine/platform/graphics/bitmap.h>
 #include <tessarine/platform/graphics/graphics.h>
-#include <tessarine/platform/system/native_path.h>
 
 #include "support/sandbox.h"
 
-#include <filesystem>
 #include <memory>
 
 #include <gtest/gtest.h>
