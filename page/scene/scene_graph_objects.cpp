@@ -1,6 +1,7 @@
 #include <tessarine/page/scene/scene_graph.h>
 #include <tessarine/page/scene/scene_object.h>
 
+#include "page/scene/scene_graph_move_steps.h"
 #include "page/scene/scene_object_clone.h"
 
 #include <algorithm>
@@ -34,7 +35,10 @@ int SceneGraph::IndexOf(const SSceneObject* object) const {
 
 void SceneGraph::Append(SSceneObject* object) {
     object->m_pSceneGraph = this;
-    object->CheckUpdateRenderRect(static_cast<float>(m_dZoomRatio));
+    {
+        const tessarine::scene::GeometryLock lock = tessarine::scene::LockGeometry(*object);
+        object->CheckUpdateRenderRect(static_cast<float>(m_dZoomRatio));
+    }
     m_PhotoList.push_back(object);
 }
 

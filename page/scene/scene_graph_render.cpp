@@ -10,6 +10,8 @@
 #include <tessarine/platform/graphics/region.h>
 #include <tessarine/platform/system/numeric.h>
 
+#include "page/scene/scene_graph_move_steps.h"
+
 namespace {
 
 struct Inset {
@@ -117,12 +119,17 @@ void SceneGraph::RenderObjects(Gdiplus::Graphics& g, bool highQuality, bool page
     const auto count = static_cast<double>(m_PhotoList.size());
     for (size_t i = 0; i < m_PhotoList.size(); ++i) {
         SSceneObject& object = *m_PhotoList[i];
-        if (pageMoved) {
-            object.ForceUpdateRenderRect();
+        CRect rect;
+        {
+            // A photo's loader may be fitting its box meanwhile.
+            const tessarine::scene::GeometryLock lock = tessarine::scene::LockGeometry(object);
+            if (pageMoved) {
+                object.ForceUpdateRenderRect();
+            }
+            object.CheckUpdateRenderRect(static_cast<float>(m_dZoomRatio));
+            rect = object.m_rcRender;
         }
-        object.CheckUpdateRenderRect(static_cast<float>(m_dZoomRatio));
-        if (object.IsVisible() && (emptyObjects || !object.m_rcRender.IsRectEmpty())) {
-            const CRect rect = object.m_rcRender;
+        if (object.IsVisible() && (emptyObjects || !rect.IsRectEmpty())) {
             object.RenderGdiPlus(g, rect, highQuality);
         }
         ReportProgress(tessarine::Truncate(static_cast<double>(i + 1) / count * kFullProgress));

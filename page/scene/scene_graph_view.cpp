@@ -4,6 +4,8 @@
 #include <tessarine/platform/system/format.h>
 #include <tessarine/platform/system/numeric.h>
 
+#include "page/scene/scene_graph_move_steps.h"
+
 #include <string>
 
 using tessarine::Truncate;
@@ -58,6 +60,7 @@ CRect SceneGraph::GetPhotoDrawRect(SSceneObject* object) const {
     if (!object) {
         return {};
     }
+    const tessarine::scene::GeometryLock lock = tessarine::scene::LockGeometry(*object);
     object->CheckUpdateRenderRect(static_cast<float>(m_dZoomRatio));
     return object->m_rcRender;
 }
