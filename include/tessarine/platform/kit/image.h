@@ -84,7 +84,8 @@ public:
 
     /// Reads a BMP, TGA, PNG, JPEG, GIF or TIFF file, or a Windows or enhanced metafile, recognised
     /// by its content, from a path in the ANSI code page. Pixels with alpha and metafiles give 32
-    /// bits, all others 24. False, with the image as it was, when the file cannot be read or decoded.
+    /// bits, all others 24. False, with the image as it was, when the file cannot be read or
+    /// decoded.
     bool Load(const char* path);
 
     /// Writes the file in the format that the extension of `path` (ANSI code page) names: bmp,
