@@ -35,7 +35,10 @@ int SceneGraph::IndexOf(const SSceneObject* object) const {
 
 void SceneGraph::Append(SSceneObject* object) {
     object->m_pSceneGraph = this;
-    {
+    // A photo that is loading has its rectangle brought up to date at the first paint after the
+    // load; waiting for the loader here would load a lazy page one photo at a time.
+    const SPhotoObject* photo = object->CheckPhotoType();
+    if (!photo || !photo->IsUpdateThreadRunning()) {
         const tessarine::scene::GeometryLock lock = tessarine::scene::LockGeometry(*object);
         object->CheckUpdateRenderRect(static_cast<float>(m_dZoomRatio));
     }

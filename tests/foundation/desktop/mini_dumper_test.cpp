@@ -141,8 +141,8 @@ TEST_F(MiniDumperTest, ReportIsWrittenWhenAskingTheHostFails) {
 }
 
 TEST_F(MiniDumperTest, BrokenHeapStillGivesReport) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the address sanitizer takes the double free first";
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizer's allocator takes the double free first";
 #endif
     ExpectFailure(RunCrash(IDYES,
                            [] {
