@@ -11,9 +11,10 @@ TESSARINE_SANITIZER_HOOK __lsan_default_suppressions() {
     return "leak:libfontconfig.so\n";
 }
 
-// GLib, HarfBuzz, fontconfig and Pango reuse memory and publish their caches through atomic
-// operations of their own, and the face locks that Pango and fontconfig share look misused when a
-// thread's font map ends; the race checker sees none of their order, as they are not built for it.
+// GLib, GObject, HarfBuzz, fontconfig and Pango reuse memory and publish their caches through
+// atomic operations of their own, and the face locks that Pango and fontconfig share look misused
+// when a thread's font map ends; the race checker sees none of their order, as they are not built
+// for it.
 // NOLINTNEXTLINE(bugprone-reserved-identifier): the race checker asks for this name
 TESSARINE_SANITIZER_HOOK __tsan_default_suppressions() {
     return "called_from_lib:libglib-2.0.so\n"
@@ -21,5 +22,9 @@ TESSARINE_SANITIZER_HOOK __tsan_default_suppressions() {
            "called_from_lib:libfontconfig.so\n"
            "called_from_lib:libpangoft2-1.0.so\n"
            "called_from_lib:libpango-1.0.so\n"
-           "mutex:libpangoft2-1.0.so\n";
+           "mutex:libpangoft2-1.0.so\n"
+           "mutex:libpangocairo-1.0.so\n"
+           "mutex:libgobject-2.0.so\n"
+           "mutex:libglib-2.0.so\n"
+           "deadlock:libgobject-2.0.so\n";
 }
