@@ -40,19 +40,20 @@ Status Graphics::DrawString(const wchar_t* text, INT length, const Font* font, c
     if (!pattern) {
         return m_impl->Fail(InvalidParameter);
     }
-    const tessarine::text::FontSpec spec = tessarine::text::SpecOf(*font);
+    const tessarine::text::FontSpec wanted = tessarine::text::SpecOf(*font);
     const tessarine::text::Layout box =
         tessarine::text::LayoutOf(format, layout.Width, layout.Height);
-    const tessarine::text::Extent extent = tessarine::text::Measure(string, spec, box);
+    const tessarine::text::Extent extent = tessarine::text::Measure(string, wanted, box);
     const double left = layout.X + extent.x;
     const double top = layout.Y + extent.y;
     const tessarine::VectorStyle style = m_impl->Style();
     tessarine::SurfaceLease lease(*m_impl->surface);
-    const CRect reach = tessarine::DeviceReach(style.toDevice, left, top, left + extent.width,
-                                               top + extent.height, spec.emPixels * kOverhangPerEm);
+    const CRect reach =
+        tessarine::DeviceReach(style.toDevice, left, top, left + extent.width, top + extent.height,
+                               wanted.emPixels * kOverhangPerEm);
     const bool painted = tessarine::PaintLayer(
         lease.Pixels(), m_impl->Clip(lease.Pixels().Size()), reach, style, pattern.get(),
-        [&](cairo_t* cr) { tessarine::text::Draw(cr, string, spec, box, layout.X, layout.Y); });
+        [&](cairo_t* cr) { tessarine::text::Draw(cr, string, wanted, box, layout.X, layout.Y); });
     return painted ? Ok : m_impl->Fail(OutOfMemory);
 }
 

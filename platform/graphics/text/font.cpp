@@ -84,12 +84,12 @@ Font::Font(HDC /*hdc*/, const LOGFONTW* logfont) : m_unit(UnitWorld) {
         m_status = InvalidParameter;
         return;
     }
-    const tessarine::text::FontSpec spec = tessarine::text::SpecOf(*logfont);
-    m_face = spec.face;
-    m_size = static_cast<REAL>(spec.emPixels);
+    const tessarine::text::FontSpec wanted = tessarine::text::SpecOf(*logfont);
+    m_face = wanted.face;
+    m_size = static_cast<REAL>(wanted.emPixels);
     m_style = (logfont->lfWeight >= kSemiBold ? FontStyleBold : 0) |
-              (spec.italic ? FontStyleItalic : 0) | (spec.underline ? FontStyleUnderline : 0) |
-              (spec.strikeOut ? FontStyleStrikeout : 0);
+              (wanted.italic ? FontStyleItalic : 0) | (wanted.underline ? FontStyleUnderline : 0) |
+              (wanted.strikeOut ? FontStyleStrikeout : 0);
 }
 
 Status Font::GetFamily(FontFamily* family) const {
@@ -123,9 +123,9 @@ REAL Font::GetHeight(REAL dpi) const {
     if (m_status != Ok || !std::isfinite(dpi) || dpi <= 0) {
         return 0;
     }
-    tessarine::text::FontSpec spec = tessarine::text::SpecOf(*this);
-    spec.emPixels = PixelsOf(m_size, m_unit, dpi);
-    return static_cast<REAL>(tessarine::text::MetricsOf(spec).height);
+    tessarine::text::FontSpec wanted = tessarine::text::SpecOf(*this);
+    wanted.emPixels = PixelsOf(m_size, m_unit, dpi);
+    return static_cast<REAL>(tessarine::text::MetricsOf(wanted).height);
 }
 
 }  // namespace Gdiplus
@@ -133,19 +133,20 @@ REAL Font::GetHeight(REAL dpi) const {
 namespace tessarine::text {
 
 FontSpec SpecOf(const Gdiplus::Font& font) {
-    FontSpec spec;
+    FontSpec wanted;
     Gdiplus::FontFamily family;
     font.GetFamily(&family);
     wchar_t name[LF_FACESIZE] = {};
     family.GetFamilyName(name);
-    spec.face = name;
-    spec.emPixels = Gdiplus::PixelsOf(font.GetSize(), font.GetUnit(), Gdiplus::kScreenDotsPerInch);
+    wanted.face = name;
+    wanted.emPixels =
+        Gdiplus::PixelsOf(font.GetSize(), font.GetUnit(), Gdiplus::kScreenDotsPerInch);
     const Gdiplus::INT style = font.GetStyle();
-    spec.weight = (style & Gdiplus::FontStyleBold) != 0 ? FW_BOLD : FW_NORMAL;
-    spec.italic = (style & Gdiplus::FontStyleItalic) != 0;
-    spec.underline = (style & Gdiplus::FontStyleUnderline) != 0;
-    spec.strikeOut = (style & Gdiplus::FontStyleStrikeout) != 0;
-    return spec;
+    wanted.weight = (style & Gdiplus::FontStyleBold) != 0 ? FW_BOLD : FW_NORMAL;
+    wanted.italic = (style & Gdiplus::FontStyleItalic) != 0;
+    wanted.underline = (style & Gdiplus::FontStyleUnderline) != 0;
+    wanted.strikeOut = (style & Gdiplus::FontStyleStrikeout) != 0;
+    return wanted;
 }
 
 Layout LayoutOf(const Gdiplus::StringFormat* format, double width, double height) {

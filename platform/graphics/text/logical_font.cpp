@@ -32,18 +32,19 @@ LOGFONTW LogFontOfFace(const wchar_t* face, LONG height) {
 }  // namespace
 
 FontSpec SpecOf(const LOGFONTW& font) {
-    FontSpec spec;
-    spec.face.assign(font.lfFaceName, std::find(font.lfFaceName, font.lfFaceName + LF_FACESIZE, 0));
-    spec.weight = font.lfWeight == 0 ? FW_NORMAL : font.lfWeight;
-    spec.italic = font.lfItalic != 0;
-    spec.underline = font.lfUnderline != 0;
-    spec.strikeOut = font.lfStrikeOut != 0;
+    FontSpec wanted;
+    wanted.face.assign(font.lfFaceName,
+                       std::find(font.lfFaceName, font.lfFaceName + LF_FACESIZE, 0));
+    wanted.weight = font.lfWeight == 0 ? FW_NORMAL : font.lfWeight;
+    wanted.italic = font.lfItalic != 0;
+    wanted.underline = font.lfUnderline != 0;
+    wanted.strikeOut = font.lfStrikeOut != 0;
     if (font.lfHeight < 0) {
-        spec.emPixels = -static_cast<double>(font.lfHeight);
+        wanted.emPixels = -static_cast<double>(font.lfHeight);
     } else {
-        spec.emPixels = EmOfCell(spec, font.lfHeight == 0 ? kDefaultCellHeight : font.lfHeight);
+        wanted.emPixels = EmOfCell(wanted, font.lfHeight == 0 ? kDefaultCellHeight : font.lfHeight);
     }
-    return spec;
+    return wanted;
 }
 
 const LOGFONTW& LogFontOf(HFONT font) {

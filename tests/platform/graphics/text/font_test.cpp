@@ -68,11 +68,11 @@ TEST(Font, ConvertsItsUnitToPixelsOfTheScreen) {
           Case{0.5, UnitInch, 48}, Case{150, UnitDocument, 48}, Case{12.7, UnitMillimeter, 48}}) {
         const Font font(L"Tahoma", c.size, FontStyleStrikeout, c.unit);
         ASSERT_EQ(font.GetLastStatus(), Ok);
-        const text::FontSpec spec = text::SpecOf(font);
-        EXPECT_NEAR(spec.emPixels, c.pixels, 1e-4) << c.unit;
-        EXPECT_EQ(spec.face, L"Tahoma");
-        EXPECT_TRUE(spec.strikeOut);
-        EXPECT_EQ(spec.weight, FW_NORMAL);
+        const text::FontSpec wanted = text::SpecOf(font);
+        EXPECT_NEAR(wanted.emPixels, c.pixels, 1e-4) << c.unit;
+        EXPECT_EQ(wanted.face, L"Tahoma");
+        EXPECT_TRUE(wanted.strikeOut);
+        EXPECT_EQ(wanted.weight, FW_NORMAL);
     }
 }
 
@@ -145,9 +145,9 @@ TEST(CFont, OwnsOneFontAtATime) {
 TEST(CFont, TheSystemFontsDraw) {
     EXPECT_EQ(&text::LogFontOf(nullptr), &text::SystemFont()->logFont);
     for (const HFONT font : {text::SystemFont(), text::SystemFixedFont()}) {
-        const text::FontSpec spec = text::SpecOf(text::LogFontOf(font));
-        EXPECT_NEAR(text::MetricsOf(spec).height, 16, 0.05);
-        EXPECT_EQ(text::MissingGlyphs(L"Drop Photo Here", spec), 0);
+        const text::FontSpec wanted = text::SpecOf(text::LogFontOf(font));
+        EXPECT_NEAR(text::MetricsOf(wanted).height, 16, 0.05);
+        EXPECT_EQ(text::MissingGlyphs(L"Drop Photo Here", wanted), 0);
     }
     const text::FontSpec fixed = text::SpecOf(text::LogFontOf(text::SystemFixedFont()));
     EXPECT_EQ(text::Measure(L"iiii", fixed, {}).width, text::Measure(L"MMMM", fixed, {}).width);
