@@ -16,6 +16,21 @@ std::unique_ptr<SBatchUndoInfo> BatchOf(std::unique_ptr<SUndoInfo> record) {
     return batch;
 }
 
+/// The box, the two scales and the natural rectangle that texts and calendars record alike.
+void RecordScaledBox(SUndoInfo& record, SceneGraph* page, const CRect& oldRect,
+                     const CRect& newRect, float oldFirstScale, float newFirstScale,
+                     float oldSecondScale, float newSecondScale, const CRect& oldNatural,
+                     const CRect& newNatural) {
+    record.m_Before.place = PageRectOf(page, oldRect);
+    record.m_After.place = PageRectOf(page, newRect);
+    record.m_Before.firstScale = oldFirstScale;
+    record.m_After.firstScale = newFirstScale;
+    record.m_Before.secondScale = oldSecondScale;
+    record.m_After.secondScale = newSecondScale;
+    record.m_Before.natural = oldNatural;
+    record.m_After.natural = newNatural;
+}
+
 }  // namespace
 
 void UndoRedoManager::SubmitUndo_ChangeImage(SceneGraph* page, SSceneObject* object,
@@ -77,18 +92,10 @@ void UndoRedoManager::SubmitUndo_AdjustText(SceneGraph* page, SSceneObject* obje
         return;
     }
     auto record = MakeRecord(UNDO_ADJUST_TEXT, page, *object);
-    SUndoValues& before = record->m_Before;
-    SUndoValues& after = record->m_After;
-    before.place = PageRectOf(page, oldRect);
-    after.place = PageRectOf(page, newRect);
-    before.firstScale = oldFirstScale;
-    after.firstScale = newFirstScale;
-    before.secondScale = oldSecondScale;
-    after.secondScale = newSecondScale;
-    before.textInfo = oldInfo;
-    after.textInfo = newInfo;
-    before.natural = oldTextRect;
-    after.natural = newTextRect;
+    RecordScaledBox(*record, page, oldRect, newRect, oldFirstScale, newFirstScale, oldSecondScale,
+                    newSecondScale, oldTextRect, newTextRect);
+    record->m_Before.textInfo = oldInfo;
+    record->m_After.textInfo = newInfo;
     Submit(BatchOf(std::move(record)));
 }
 
@@ -103,18 +110,10 @@ void UndoRedoManager::SubmitUndo_AdjustCalendar(SceneGraph* page, SSceneObject* 
         return;
     }
     auto record = MakeRecord(UNDO_ADJUST_CALENDAR, page, *object);
-    SUndoValues& before = record->m_Before;
-    SUndoValues& after = record->m_After;
-    before.place = PageRectOf(page, oldRect);
-    after.place = PageRectOf(page, newRect);
-    before.firstScale = oldFirstScale;
-    after.firstScale = newFirstScale;
-    before.secondScale = oldSecondScale;
-    after.secondScale = newSecondScale;
-    before.calendar = oldData;
-    after.calendar = newData;
-    before.natural = oldNatural;
-    after.natural = newNatural;
+    RecordScaledBox(*record, page, oldRect, newRect, oldFirstScale, newFirstScale, oldSecondScale,
+                    newSecondScale, oldNatural, newNatural);
+    record->m_Before.calendar = oldData;
+    record->m_After.calendar = newData;
     Submit(BatchOf(std::move(record)));
 }
 
