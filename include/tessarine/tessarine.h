@@ -21,6 +21,10 @@
 #include <tessarine/foundation/slide_show.h>
 #include <tessarine/foundation/text_info.h>
 #include <tessarine/foundation/wallpaper.h>
+#include <tessarine/layouts/album_wizard.h>
+#include <tessarine/layouts/auto_collage.h>
+#include <tessarine/layouts/mosaic_collage.h>
+#include <tessarine/layouts/shape_collage.h>
 #include <tessarine/page/imaging/color_border.h>
 #include <tessarine/page/imaging/exif.h>
 #include <tessarine/page/imaging/fill_pattern.h>
