@@ -64,6 +64,12 @@ void Host::RepaintView(CView* /*view*/, bool /*erase*/) {}
 
 void Host::RepaintActiveView(CFrameWnd* /*frame*/) {}
 
+void Host::SetCursor(HCURSOR /*cursor*/) {}
+
+void Host::SetCapture(HWND /*window*/) {}
+
+void Host::ShowDragImage(const DragImage* /*image*/) {}
+
 void SetHost(Host* host) {
     g_host = host;
 }

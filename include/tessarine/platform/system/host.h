@@ -1,6 +1,7 @@
 #pragma once
 
 #include <tessarine/platform/system/cstring.h>
+#include <tessarine/platform/system/geometry.h>
 #include <tessarine/platform/system/types.h>
 
 // The buttons and the icon of a message.
@@ -40,6 +41,10 @@ inline constexpr DWORD OFN_HIDEREADONLY = 0x00000004;
 class CFrameWnd;
 class CView;
 
+// A window of the library's window layer, which a host mirrors its widgets into.
+struct HWND__;  // NOLINT(bugprone-reserved-identifier)
+using HWND = HWND__*;
+
 namespace tessarine {
 
 /// What a file dialog starts with and, once confirmed, what the user chose.
@@ -53,6 +58,14 @@ struct FileDialogRequest {
     CString defaultExtension;  ///< added to a name typed without an extension
     CString folder;            ///< where the dialog starts
     CString fileName;          ///< the initial name; receives the path chosen
+};
+
+/// The picture that follows the pointer during a drag.
+struct DragImage {
+    int width = 0;
+    int height = 0;
+    const BYTE* pixels = nullptr;  ///< straight BGRA rows from the top, 4 x width bytes apart
+    POINT position{};              ///< of its top-left corner on the screen
 };
 
 /// What a desktop would do for the library. Every operation has a headless default that never
@@ -85,6 +98,17 @@ public:
     /// Asks, as `RepaintView` does, for the active view of `frame` to be painted again without
     /// erasing; nothing when it has none. The default does nothing.
     virtual void RepaintActiveView(CFrameWnd* frame);
+
+    /// Shows `cursor` over the host's windows from now on. The default does nothing.
+    virtual void SetCursor(HCURSOR cursor);
+
+    /// Sends the pointer's input to `window` wherever the pointer goes, or lets it go again for
+    /// null. The default does nothing.
+    virtual void SetCapture(HWND window);
+
+    /// Shows the drag picture where it says, over every window, or hides it for null; the
+    /// picture lasts only for the call. The default does nothing.
+    virtual void ShowDragImage(const DragImage* image);
 };
 
 /// Installs the host, which the caller keeps alive; null brings the default back.
