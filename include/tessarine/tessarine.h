@@ -3,6 +3,7 @@
 // Everything that a host may use.
 
 #include <tessarine/foundation/charset.h>
+#include <tessarine/foundation/drag_drop.h>
 #include <tessarine/foundation/error.h>
 #include <tessarine/foundation/file_system.h>
 #include <tessarine/foundation/file_types.h>
@@ -59,10 +60,14 @@
 #include <tessarine/platform/codecs/image_codec.h>
 #include <tessarine/platform/codecs/pixel_buffer.h>
 #include <tessarine/platform/desktop/crash_handler.h>
+#include <tessarine/platform/desktop/cursor.h>
+#include <tessarine/platform/desktop/image_list.h>
 #include <tessarine/platform/desktop/list_box.h>
 #include <tessarine/platform/desktop/messages.h>
 #include <tessarine/platform/desktop/registry.h>
+#include <tessarine/platform/desktop/system_metrics.h>
 #include <tessarine/platform/desktop/wallpaper.h>
+#include <tessarine/platform/desktop/window.h>
 #include <tessarine/platform/graphics/bitmap.h>
 #include <tessarine/platform/graphics/brush.h>
 #include <tessarine/platform/graphics/cached_bitmap.h>

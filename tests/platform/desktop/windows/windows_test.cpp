@@ -25,8 +25,8 @@ public:
             return;
         }
         const BYTE* corner = image->pixels;
-        drags.push_back({image->width, image->height, image->position,
-                         std::vector<BYTE>(corner, corner + 4)});
+        drags.push_back(
+            {image->width, image->height, image->position, std::vector<BYTE>(corner, corner + 4)});
     }
 
     struct Shown {
@@ -82,9 +82,9 @@ TEST_F(WindowsTest, TreeAndCoordinates) {
         POINT point;
         HWND child;
     };
-    for (const Case& c : {Case{{15, 15}, left}, Case{{250, 100}, right}, Case{{150, 100}, main},
-                          Case{{399, 299}, main}, Case{{400, 10}, nullptr},
-                          Case{{-1, 10}, nullptr}}) {
+    for (const Case& c :
+         {Case{{15, 15}, left}, Case{{250, 100}, right}, Case{{150, 100}, main},
+          Case{{399, 299}, main}, Case{{400, 10}, nullptr}, Case{{-1, 10}, nullptr}}) {
         EXPECT_EQ(ChildWindowFromPoint(main, c.point), c.child) << c.point.x << "," << c.point.y;
     }
     EXPECT_EQ(WindowFromPoint(POINT{120, 70}), inner);
@@ -253,8 +253,8 @@ TEST_F(WindowsTest, CursorsTheirPicturesAndMetrics) {
     ASSERT_EQ(picture.pixels.size(), 32u * 32u * 4u);
     EXPECT_EQ(picture.hotSpot, (POINT{16, 16}));
     const auto pixel = [&picture](int x, int y) { return &picture.pixels[(y * 32 + x) * 4]; };
-    EXPECT_EQ(pixel(0, 0)[3], 0);    // corner
-    EXPECT_EQ(pixel(16, 16)[3], 0);  // centre of the ring
+    EXPECT_EQ(pixel(0, 0)[3], 0);     // corner
+    EXPECT_EQ(pixel(16, 16)[3], 0);   // centre of the ring
     EXPECT_EQ(pixel(7, 16)[3], 255);  // on the ring at the left: black
     EXPECT_EQ(pixel(7, 16)[0], 0);
     EXPECT_EQ(pixel(16, 25)[3], 255);  // at the bottom
@@ -273,8 +273,8 @@ TEST_F(WindowsTest, CursorsTheirPicturesAndMetrics) {
 
 /// A bitmap of two 2 x 1 pictures: red, the mask colour | blue, green.
 void MakeStrip(CBitmap& bitmap) {
-    const std::array<BYTE, 16> pixels = {0, 0, 255, 255, 1, 2, 3, 255,
-                                         255, 0, 0, 255, 0, 255, 0, 255};
+    const std::array<BYTE, 16> pixels = {0,   0, 255, 255, 1, 2,   3, 255,
+                                         255, 0, 0,   255, 0, 255, 0, 255};
     ASSERT_TRUE(bitmap.CreateBitmap(4, 1, 1, 32, pixels.data()));
 }
 
@@ -302,8 +302,7 @@ TEST_F(WindowsTest, ImageListMasksAndDragsOverTheScreen) {
     CImageList drawn;
     drawn.Create(3, 1, 0, 0, 1);
     drawn.Add(&canvas, 0);
-    EXPECT_EQ(drawn.GetPixels(0),
-              (std::vector<BYTE>{9, 9, 9, 255, 0, 0, 255, 255, 9, 9, 9, 255}));
+    EXPECT_EQ(drawn.GetPixels(0), (std::vector<BYTE>{9, 9, 9, 255, 0, 0, 255, 255, 9, 9, 9, 255}));
 
     EXPECT_FALSE(CImageList::DragMove(CPoint(0, 0)));
     ASSERT_TRUE(list.BeginDrag(1, CPoint(2, 1)));
