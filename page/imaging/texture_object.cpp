@@ -17,10 +17,10 @@ TextureObject& TextureObject::operator=(const TextureObject& other) {
         return *this;
     }
     if (other.m_pRenderBitmap) {
-        Gdiplus::Bitmap* copy =
-            ScaleBitmap(other.m_pRenderBitmap, other.m_pRenderBitmap->GetWidth(),
-                        other.m_pRenderBitmap->GetHeight(), kArgb, nullptr,
-                        Gdiplus::InterpolationModeHighQualityBicubic);
+        // The copy shares the pixels until one of the two bitmaps is written.
+        Gdiplus::Bitmap* copy = other.m_pRenderBitmap->Clone(
+            0, 0, static_cast<Gdiplus::INT>(other.m_pRenderBitmap->GetWidth()),
+            static_cast<Gdiplus::INT>(other.m_pRenderBitmap->GetHeight()), kArgb);
         ReleaseRenderBitmap();
         m_pRenderBitmap = copy;
         m_bLinked = false;

@@ -2,10 +2,11 @@
 #include <tessarine/page/scene/photo_object.h>
 #include <tessarine/page/scene/scene_graph.h>
 #include <tessarine/platform/system/host.h>
+#include <tessarine/platform/system/message_pump.h>
 
 #include <atomic>
+#include <chrono>
 #include <mutex>
-#include <semaphore>
 #include <system_error>
 #include <thread>
 
@@ -13,9 +14,14 @@ namespace {
 
 std::atomic<unsigned int> g_loadersStarted{0};
 
+// How long a wait without messages sleeps before it looks at the queue again.
+constexpr std::chrono::milliseconds kMessageCheck{10};
+
 }  // namespace
 
 SPhotoObject::~SPhotoObject() {
+    // A wait for the loader that the host's messages led here must not touch the photo after.
+    m_pWaitState->destroyed = true;
     // The running flag clears before the loader's last steps: only the thread itself says that
     // nothing of this photo is in use any more. No messages are handled here, so that the page
     // destroying the photo is not entered again.
@@ -29,8 +35,32 @@ bool SPhotoObject::IsUpdateThreadRunning() const {
 }
 
 bool SPhotoObject::TerminateThread() {
-    // There is no message loop of the library's own to run meanwhile, so nothing can reach
-    // this photo while it is waited for.
+    WaitForLoader();
+    return true;
+}
+
+bool SPhotoObject::WaitForLoader() {
+    // The host's messages are handled meanwhile; they may destroy this photo or ask it for
+    // another load, so nothing of it is used once they ran without checking that it lives.
+    const std::shared_ptr<WaitState> state = m_pWaitState;
+    tessarine::MessagePump& pump = tessarine::GetMessagePump();
+    while (!m_bLoaderDone) {
+        bool pumped = false;
+        while (pump.PeekMessage()) {
+            pumped = true;
+            const bool goesOn = pump.PumpMessage();
+            if (state->destroyed) {
+                return false;
+            }
+            if (!goesOn) {
+                break;
+            }
+        }
+        if (!pumped) {
+            std::unique_lock done(m_DoneMutex);
+            m_Done.wait_for(done, kMessageCheck, [this] { return m_bLoaderDone.load(); });
+        }
+    }
     if (m_hUpdateThread.joinable()) {
         m_hUpdateThread.join();
     }
@@ -39,7 +69,9 @@ bool SPhotoObject::TerminateThread() {
 
 void SPhotoObject::LazySetResource(const wchar_t* path, const wchar_t* maskName) {
     // The previous loader reads the requests: they are written only once it has ended.
-    TerminateThread();
+    if (!WaitForLoader()) {
+        return;
+    }
     const CString requested = path ? path : L"";
     {
         const std::lock_guard lock(m_ResourceLock);
@@ -68,8 +100,9 @@ void SPhotoObject::LazySetResource(const wchar_t* path, const wchar_t* maskName)
 }
 
 void SPhotoObject::LazyUpdateResource() {
-    TerminateThread();
-    std::binary_semaphore locked(0);
+    if (!WaitForLoader()) {
+        return;
+    }
     {
         const std::lock_guard lock(m_ResourceLock);
         RecordRequestedMask();
@@ -80,23 +113,29 @@ void SPhotoObject::LazyUpdateResource() {
             .view = m_pSceneGraph ? m_pSceneGraph->GetRenderView() : nullptr,
             .frame = g_pMainFrame,
             .host = &tessarine::GetHost(),
-            .locked = &locked,
+            .path = m_strImagePath,
+            .loadImage = m_bImageChanged,
         };
         m_bUpdateThreadRunning = true;
+        m_bLoaderDone = false;
+        // From here on whatever reads or writes the photo, a paint apart, waits for the result.
+        m_ResourceLock.BeginLoad();
     }
     try {
         m_hUpdateThread = std::thread(&SPhotoObject::LazyUpdateResFunc, this);
     } catch (const std::system_error&) {
         // No thread to be had: the work is done here and now.
+        m_ResourceLock.EndLoad();
         const std::lock_guard lock(m_ResourceLock);
-        LoadRequested(m_LoadRequest);
+        TextureObject decoded;
+        const bool loaded = DecodeRequested(m_LoadRequest, decoded);
+        InstallRequested(m_LoadRequest, decoded, loaded);
         FitPending();
         m_bUpdateThreadRunning = false;
+        m_bLoaderDone = true;
         return;
     }
     m_uUpdateThreadId = ++g_loadersStarted;
-    // Once the loader holds the lock, whatever reads or writes the photo waits for its result.
-    locked.acquire();
 }
 
 unsigned int SPhotoObject::LazyUpdateResFunc(void* photo) {
@@ -105,16 +144,21 @@ unsigned int SPhotoObject::LazyUpdateResFunc(void* photo) {
 }
 
 void SPhotoObject::RunLoader() {
-    std::unique_lock lock(m_ResourceLock);
+    // Written before the thread started, and not again until it has ended.
     const LoadRequest request = m_LoadRequest;
-    request.locked->release();
-    LoadRequested(request);
-    FitPending();
-    if (request.page) {
-        request.page->RestrictSceneObjcet(this);
+    // The slow part touches nothing of the photo, so that its paints go on meanwhile.
+    TextureObject decoded;
+    const bool loaded = DecodeRequested(request, decoded);
+    {
+        const SPhotoResourceLock::AsShown lock(m_ResourceLock);
+        InstallRequested(request, decoded, loaded);
+        FitPending();
+        if (request.page) {
+            request.page->RestrictSceneObjcet(this);
+        }
+        m_bUpdateThreadRunning = false;
+        m_ResourceLock.EndLoad();
     }
-    m_bUpdateThreadRunning = false;
-    lock.unlock();
     // From here on the photo may be destroyed at any moment: only the copies are used.
     if (request.view) {
         request.host->RepaintView(request.view, true);
@@ -122,4 +166,10 @@ void SPhotoObject::RunLoader() {
     if (request.frame) {
         request.host->RepaintActiveView(request.frame);
     }
+    std::condition_variable& done = m_Done;
+    {
+        const std::lock_guard lock(m_DoneMutex);
+        m_bLoaderDone = true;
+    }
+    done.notify_all();
 }

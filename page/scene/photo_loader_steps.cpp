@@ -40,19 +40,33 @@ bool HasImageType(const CString& path) {
 
 }  // namespace
 
-void SPhotoObject::LoadRequested(const LoadRequest& request) {
-    if (!m_bImageChanged) {
+bool SPhotoObject::DecodeRequested(const LoadRequest& request, TextureObject& decoded) {
+    if (!request.loadImage) {
+        return false;
+    }
+    if (HasImageType(request.path) && IsFileExist(request.path)) {
+        const DecodeSlot slot;
+        if (decoded.LoadImageW(request.path,
+                               request.limit.IsRectEmpty() ? nullptr : &request.limit)) {
+            return true;
+        }
+    }
+    decoded.LoadImageW(request.placeholder, nullptr);
+    return false;
+}
+
+void SPhotoObject::InstallRequested(const LoadRequest& request, TextureObject& decoded,
+                                    bool loaded) {
+    if (!request.loadImage) {
         return;
     }
-    bool loaded = false;
-    if (HasImageType(m_strImagePath) && IsFileExist(m_strImagePath)) {
-        const DecodeSlot slot;
-        loaded = m_Texture.LoadImageW(m_strImagePath,
-                                      request.limit.IsRectEmpty() ? nullptr : &request.limit);
-    }
-    if (!loaded) {
-        m_strImagePath = request.placeholder;
-        m_Texture.LoadImageW(m_strImagePath, nullptr);
+    m_strImagePath = loaded ? request.path : request.placeholder;
+    if (decoded.GetRenderBitmap()) {
+        // The copy shares the decoded pixels.
+        m_Texture = decoded;
+    } else {
+        // Not even the placeholder decodes: no picture at all, as a load on this thread gives.
+        m_Texture.LoadImageW(request.placeholder, nullptr);
     }
     AfterImageChange();
 }

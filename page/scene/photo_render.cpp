@@ -43,7 +43,8 @@ private:
 }  // namespace
 
 void SPhotoObject::RenderGdiPlus(Gdiplus::Graphics& g, const CRect& rect, bool highQuality) {
-    const std::lock_guard lock(m_ResourceLock);
+    // A photo still loading shows what it had; its loader has the views painted again.
+    const SPhotoResourceLock::AsShown lock(m_ResourceLock);
     const DrawScale scale(m_fDrawZoom, rect, m_rcRender, m_rcBoundingBox);
     if (m_bPendingAutoCrop) {
         AutoCropRect();

@@ -10,7 +10,7 @@
 // The small steps that the page's editing operations share.
 namespace tessarine::scene {
 
-using GeometryLock = std::unique_lock<std::recursive_mutex>;
+using GeometryLock = std::unique_lock<SPhotoResourceLock>;
 
 /// Holds a photo's lock, so that its loader never sees half-changed geometry; holds nothing for
 /// the other kinds.
@@ -18,6 +18,28 @@ inline GeometryLock LockGeometry(SSceneObject& object) {
     SPhotoObject* photo = object.CheckPhotoType();
     return photo ? GeometryLock(photo->m_ResourceLock) : GeometryLock();
 }
+
+/// Holds a photo's lock as `LockGeometry` does, without waiting for its loader to decode: for
+/// paints, which show a loading photo as it is.
+class PaintLock {
+public:
+    explicit PaintLock(SSceneObject& object) {
+        if (SPhotoObject* photo = object.CheckPhotoType()) {
+            m_pLock = &photo->m_ResourceLock;
+            m_pLock->LockAsShown();
+        }
+    }
+    PaintLock(const PaintLock&) = delete;
+    PaintLock& operator=(const PaintLock&) = delete;
+    ~PaintLock() {
+        if (m_pLock) {
+            m_pLock->unlock();
+        }
+    }
+
+private:
+    SPhotoResourceLock* m_pLock = nullptr;
+};
 
 /// The object's render rectangle, first brought up to the page's zoom.
 inline CRect FreshRender(const SceneGraph& page, SSceneObject& object) {

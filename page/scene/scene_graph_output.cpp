@@ -1,6 +1,7 @@
 #include <tessarine/foundation/charset.h>
 #include <tessarine/foundation/gdiplus_helpers.h>
 #include <tessarine/foundation/paths.h>
+#include <tessarine/page/scene/photo_object.h>
 #include <tessarine/page/scene/scene_graph.h>
 #include <tessarine/platform/graphics/bitmap.h>
 #include <tessarine/platform/graphics/graphics.h>
@@ -45,6 +46,12 @@ Gdiplus::Bitmap* SceneGraph::RenderToBitmap(CRect target, ERenderMode mode, floa
                                             bool whiteFirst) {
     if (target.IsRectEmpty()) {
         return nullptr;
+    }
+    // A paint shows a loading photo as it is; what leaves the page shows it loaded.
+    for (SSceneObject* object : m_PhotoList) {
+        if (const SPhotoObject* photo = object->CheckPhotoType()) {
+            photo->m_ResourceLock.WaitForLoad();
+        }
     }
     std::unique_ptr<Gdiplus::Bitmap> bitmap(
         CreateBitmap(target.Width(), target.Height(), Gdiplus::PixelFormat32bppARGB));

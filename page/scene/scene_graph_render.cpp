@@ -121,8 +121,9 @@ void SceneGraph::RenderObjects(Gdiplus::Graphics& g, bool highQuality, bool page
         SSceneObject& object = *m_PhotoList[i];
         CRect rect;
         {
-            // A photo's loader may be fitting its box meanwhile.
-            const tessarine::scene::GeometryLock lock = tessarine::scene::LockGeometry(object);
+            // A photo's loader may be fitting its box meanwhile; a photo still decoding is drawn
+            // as it is.
+            const tessarine::scene::PaintLock lock(object);
             if (pageMoved) {
                 object.ForceUpdateRenderRect();
             }

@@ -11,7 +11,7 @@
 namespace tessarine::scene {
 namespace {
 
-using PhotoLock = std::lock_guard<std::recursive_mutex>;
+using PhotoLock = std::lock_guard<SPhotoResourceLock>;
 
 // A texture never comes back without the path that printing reloads, its quarter turn and crop.
 void RestoreImage(SPhotoObject& photo, const SUndoValues& values) {

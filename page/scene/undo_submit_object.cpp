@@ -45,7 +45,7 @@ void UndoRedoManager::SubmitUndo_ChangeImage(SceneGraph* page, SSceneObject* obj
     CString path;
     int quarterTurn = 0;
     {
-        const std::lock_guard<std::recursive_mutex> guard(photo->m_ResourceLock);
+        const std::lock_guard<SPhotoResourceLock> guard(photo->m_ResourceLock);
         path = photo->m_strImagePath;
         quarterTurn = photo->m_iRotateAngle;
     }

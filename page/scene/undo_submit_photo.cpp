@@ -7,7 +7,7 @@ namespace {
 
 // What goes with a texture: the photo's path, quarter turn and crop of the moment.
 void TakeImage(SUndoValues& side, SPhotoObject& photo, const TextureObject& texture) {
-    const std::lock_guard<std::recursive_mutex> guard(photo.m_ResourceLock);
+    const std::lock_guard<SPhotoResourceLock> guard(photo.m_ResourceLock);
     side.texture = texture;
     side.imagePath = photo.m_strImagePath;
     side.quarterTurn = photo.m_iRotateAngle;

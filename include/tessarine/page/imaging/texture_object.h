@@ -20,8 +20,9 @@ struct SColorBorderProp;
 ///
 /// Ownership: the texture owns its display cache and cached bitmap, and its working bitmap unless
 /// that is linked (`SetLinkedRenderImage`): a linked bitmap belongs to a layout generator's photo
-/// cache, which keeps it alive while any texture links it. Assignment makes deep copies.
-/// The static functions return bitmaps that the caller owns, null when memory runs out.
+/// cache, which keeps it alive while any texture links it. Copies share their pixels until one of
+/// them is written. The static functions return bitmaps that the caller owns, null when memory runs
+/// out.
 class TESSARINE_API TextureObject {
 public:
     TextureObject();

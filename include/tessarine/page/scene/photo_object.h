@@ -8,17 +8,67 @@
 #include <tessarine/platform/system/geometry.h>
 
 #include <atomic>
+#include <condition_variable>
+#include <memory>
 #include <mutex>
-#include <semaphore>
 #include <thread>
 
 class CDC;
 class CFrameWnd;
 class CView;
+class FCInterface_PixelProcess;
 struct SAlphaMask;
 namespace tessarine {
 class Host;
 }
+
+/// A photo's lock: recursive, and aware of the photo's loader. While a loader's result is due,
+/// `lock` on any other thread first waits for that result, so that whatever copies, saves,
+/// exports or edits a photo sees it loaded; a thread that already holds the lock takes it again
+/// at once. A paint takes it through `LockAsShown`, which waits only while the loader installs
+/// what it decoded, and shows the photo as it is meanwhile. Satisfies the standard's Lockable.
+class TESSARINE_API SPhotoResourceLock {
+public:
+    SPhotoResourceLock() = default;
+    SPhotoResourceLock(const SPhotoResourceLock&) = delete;
+    SPhotoResourceLock& operator=(const SPhotoResourceLock&) = delete;
+
+    void lock();
+    /// False while another thread holds the lock or a loader's result is due.
+    bool try_lock();
+    void unlock();
+    /// As `lock`, without waiting for a loader's result.
+    void LockAsShown();
+
+    /// A loader's result is due from now until `EndLoad`.
+    void BeginLoad();
+    void EndLoad();
+    bool IsLoadDue() const;
+    /// Waits, without taking the lock, until no loader's result is due.
+    void WaitForLoad() const;
+
+    /// Holds the lock as `LockAsShown` takes it, for the time it lives.
+    class TESSARINE_API AsShown {
+    public:
+        explicit AsShown(SPhotoResourceLock& lock) : m_Lock(lock) { m_Lock.LockAsShown(); }
+        AsShown(const AsShown&) = delete;
+        AsShown& operator=(const AsShown&) = delete;
+        ~AsShown() { m_Lock.unlock(); }
+
+    private:
+        SPhotoResourceLock& m_Lock;
+    };
+
+private:
+    /// Takes the lock when `self` may have it now; true when taken.
+    bool TakeIf(std::thread::id self, bool waitForLoad);
+
+    mutable std::mutex m_Mutex;
+    mutable std::condition_variable m_Changed;
+    std::thread::id m_Owner;
+    int m_iDepth = 0;
+    bool m_bLoadDue = false;
+};
 
 /// A photo on a page: an image file shown through the object's texture, a crop in working-bitmap
 /// pixels, a quarter turn, and at most one decoration: a frame image, a colour border or an alpha
@@ -166,6 +216,57 @@ public:
     /// the file was written. `dc` is not used.
     bool FastSaveToPicture(CDC* dc, const wchar_t* path);
 
+    // Photo effects. Each is one undoable step on the working bitmap, which marks the photo
+    // modified; the crop stays. A photo without a working bitmap is left as it is, and a photo
+    // still loading is first waited for.
+    /// Left to right.
+    void Mirror();
+    /// Top to bottom.
+    void Flip();
+    /// Red, green and blue inverted.
+    void Invert();
+    void GrayScale();
+    /// `n` levels a channel.
+    void Posterize(int n);
+    void AutoContrast();
+    /// A Gaussian blur of radius `n`.
+    void Blur(int n);
+    /// A 3 x 3 median.
+    void ScratchRemoval();
+    void OilPaint(int n);
+    void Splash(int n);
+    /// The canvas texture "data\tex_canvas.BMP" below the host executable's folder; the pixels
+    /// stay when it cannot be read.
+    void ClothTexture();
+    void ThreeDGrid(int spacing, int depth);
+    /// Monochrome noise of level `n`; `Noisy` is the same.
+    void Blot(int n);
+    void Noisy(int n);
+    /// Light from `n` degrees.
+    void Emboss(int n);
+    /// 100 keeps the pixels; 0..200.
+    void Contrast(int n);
+    void Brightness(int n);
+    /// 100 keeps (nearly) both; 0..200.
+    void Saturation(int hue, int saturation);
+    void AutoColorLevel();
+    void AutoColorEnchance();
+    void Sharpen();
+    void ZoomBlur(int n);
+    void RadialBlur(int n);
+    /// A quarter turn counter-clockwise; the quarter turn goes down by 90 and the crop fits the
+    /// turned picture.
+    void RotateLeft();
+    /// A quarter turn clockwise.
+    void RotateRight();
+    /// Loads the file again, without any effect or turn. The crop stays when the picture has its
+    /// size and turn of before, and is fitted to the picture otherwise.
+    void ClearEffect();
+    // These do nothing and record nothing.
+    void Negative() {}
+    void AdjustContrast(int) {}
+    void Rotate(float) {}
+
     /// The rectangle of `image`'s proportions that covers `bound`, centred on it. `scale` is not
     /// written.
     static CRect ExtractRect(CRect& image, CRect& bound, float& scale);
@@ -196,7 +297,7 @@ public:
     int m_iRotateAngle = 0;
     /// Recursive, so that a caller may hold it around several operations; taken last, after any
     /// other lock, and never held while waiting for a loader.
-    mutable std::recursive_mutex m_ResourceLock;
+    mutable SPhotoResourceLock m_ResourceLock;
 
 private:
     /// What a loader takes on the user-interface thread when it starts: it reads nothing of its
@@ -208,14 +309,33 @@ private:
         CView* view = nullptr;
         CFrameWnd* frame = nullptr;
         tessarine::Host* host = nullptr;
-        /// Released by the loader once it holds `m_ResourceLock`.
-        std::binary_semaphore* locked = nullptr;
+        /// The image to decode, when the request changed it.
+        CString path;
+        bool loadImage = false;
     };
+
+    /// Whether the photo was destroyed while it was waited for.
+    struct WaitState {
+        bool destroyed = false;
+    };
+
+    /// Waits for the loader as `TerminateThread` does; false when the host destroyed the photo
+    /// meanwhile, and then nothing of the photo may be touched.
+    bool WaitForLoader();
+    /// Runs `processor` over the working bitmap as one undoable effect.
+    void ApplyEffect(FCInterface_PixelProcess& processor);
+    /// A quarter turn, clockwise when `right`, as one undoable step.
+    void TurnQuarter(bool right);
+    /// The centred crop for the picture area, or the whole picture when that does not fit it.
+    void FitCropToImage();
 
     /// The loader's work, on its thread.
     void RunLoader();
-    /// The image of the request loaded on the calling thread, as a loader would.
-    void LoadRequested(const LoadRequest& request);
+    /// The image of the request decoded into `decoded`, touching nothing of the photo; whether
+    /// the file itself loaded (else `decoded` holds the placeholder).
+    static bool DecodeRequested(const LoadRequest& request, TextureObject& decoded);
+    /// What `DecodeRequested` gave becomes the photo's image, under the photo's lock.
+    void InstallRequested(const LoadRequest& request, TextureObject& decoded, bool loaded);
     /// The mask of the request recorded; "masknull" switches nothing on.
     void RecordRequestedMask();
     /// The pending fit applied: the picture's proportions, as large as fits, centred.
@@ -249,4 +369,10 @@ private:
     // bounding box's. 0 means the page's zoom.
     float m_fDrawZoom = 0.0f;
     LoadRequest m_LoadRequest;
+    /// Set by the loader as its very last step.
+    std::atomic<bool> m_bLoaderDone = true;
+    std::mutex m_DoneMutex;
+    std::condition_variable m_Done;
+    /// Shared with every wait for the loader, which the host may end by destroying the photo.
+    std::shared_ptr<WaitState> m_pWaitState = std::make_shared<WaitState>();
 };

@@ -1,7 +1,13 @@
+#include <tessarine/foundation/gdiplus_helpers.h>
+#include <tessarine/platform/graphics/bitmap.h>
+#include <tessarine/platform/system/native_path.h>
+
 #include "undo_fixture.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <random>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -68,6 +74,90 @@ protected:
 
     void ShowAnyView() { Show(kViews[Pick(std::size(kViews))]); }
 
+    /// A photo's image as undo must bring it back: its pixels with their size, crop, turn, path.
+    struct PhotoState {
+        std::vector<Gdiplus::ARGB> pixels;
+        CRect crop;
+        int turn = 0;
+        CString path;
+        bool edited = false;
+        friend bool operator==(const PhotoState&, const PhotoState&) = default;
+    };
+    using PhotoStates = std::map<DWORD, PhotoState>;
+
+    PhotoStates PhotosOf() const {
+        PhotoStates photos;
+        for (int i = 0; i < page.GetSceneObjectCount(); ++i) {
+            SPhotoObject* photo = page.GetSceneObject(i)->CheckPhotoType();
+            if (!photo) {
+                continue;
+            }
+            PhotoState& state = photos[photo->GetUniqueId()];
+            const Gdiplus::Bitmap* bitmap = photo->m_Texture.GetRenderBitmap();
+            state.pixels = {bitmap->GetWidth(), bitmap->GetHeight()};
+            for (UINT y = 0; y < bitmap->GetHeight(); ++y) {
+                for (UINT x = 0; x < bitmap->GetWidth(); ++x) {
+                    Gdiplus::Color color(0);
+                    bitmap->GetPixel(static_cast<Gdiplus::INT>(x), static_cast<Gdiplus::INT>(y),
+                                     &color);
+                    state.pixels.push_back(color.GetValue());
+                }
+            }
+            state.crop = photo->m_rcCrop;
+            state.turn = photo->m_iRotateAngle;
+            state.path = photo->m_strImagePath;
+            state.edited = photo->m_Texture.IsEdited();
+        }
+        return photos;
+    }
+
+    /// A move, a resize, an opacity, an effect, a quarter turn, a crop or the effects cleared, on
+    /// an object or one of the photos.
+    void EditWithPhotos() {
+        std::vector<SPhotoObject*> photos;
+        for (int i = 0; i < page.GetSceneObjectCount(); ++i) {
+            if (SPhotoObject* photo = page.GetSceneObject(i)->CheckPhotoType()) {
+                photos.push_back(photo);
+            }
+        }
+        const int kind = Pick(10);
+        if (kind < 3 || photos.empty()) {
+            Edit();
+            return;
+        }
+        SPhotoObject& photo = *photos[Pick(static_cast<int>(photos.size()))];
+        switch (kind) {
+            case 3:
+                photo.Invert();
+                break;
+            case 4:
+                photo.Mirror();
+                break;
+            case 5:
+                photo.Blur(1 + Pick(3));
+                break;
+            case 6:
+                Pick(2) ? photo.RotateRight() : photo.RotateLeft();
+                break;
+            case 7:
+                photo.ClearEffect();
+                break;
+            case 8: {
+                std::vector<SSceneObject*> objects{&photo};
+                std::vector<CRect> before{photo.m_rcCrop};
+                CRect crop = photo.m_rcCrop;
+                crop.DeflateRect(Pick(3), Pick(3));
+                std::vector<CRect> after{crop};
+                History().SubmitUndo_CropPhoto(1, objects, before, after);
+                photo.SetCropRect(crop);
+                break;
+            }
+            default:
+                photo.Posterize(2 + Pick(6));
+                break;
+        }
+    }
+
     std::mt19937 random;
 };
 
@@ -94,6 +184,54 @@ TEST_F(RandomEdits, UndoAndRedoStepThroughTheSameBoxesWhileTheViewZooms) {
             ShowAnyView();
             ASSERT_TRUE(History().ApplyRedo(&page));
             ASSERT_EQ(StateOf(page), states[step]) << "redo " << step;
+        }
+        EXPECT_FALSE(History().ApplyRedo(&page));
+    }
+}
+
+TEST_F(RandomEdits, UndoAndRedoStepThroughTheSamePixelsOfPhotosWhileTheViewZooms) {
+    // Two small pictures of four colours, so that every turn and mirror shows.
+    for (const int width : {24, 16}) {
+        const CString path = Path(width == 24 ? "photos/wide.png" : "photos/tall.png");
+        std::filesystem::create_directories(ToNativePath(path).parent_path());
+        Gdiplus::Bitmap picture(width, 40 - width, Gdiplus::PixelFormat32bppARGB);
+        for (int y = 0; y < 40 - width; ++y) {
+            for (int x = 0; x < width; ++x) {
+                picture.SetPixel(
+                    x, y,
+                    Gdiplus::Color(255, static_cast<BYTE>(x * 10), static_cast<BYTE>(y * 10), 128));
+            }
+        }
+        CLSID encoder{};
+        ASSERT_GE(GetEncoderClsid(L"image/png", &encoder), 0);
+        ASSERT_EQ(picture.Save(path, &encoder), Gdiplus::Ok);
+        page.AddPhoto(path, CRect(8 * width, 80, 8 * width + 240, 240));
+    }
+    AddShape(CRect(400, 240, 560, 480));
+    for (std::uint32_t seed = 1; seed <= 8; ++seed) {
+        SCOPED_TRACE(seed);
+        random.seed(seed);
+        History().ClearAllUndoInst();
+        std::vector<PageState> boxes{StateOf(page)};
+        std::vector<PhotoStates> images{PhotosOf()};
+        for (int step = 0; step < UndoRedoManager::kMaxActions; ++step) {
+            ShowAnyView();
+            EditWithPhotos();
+            boxes.push_back(StateOf(page));
+            images.push_back(PhotosOf());
+        }
+        for (int step = UndoRedoManager::kMaxActions; step > 0; --step) {
+            ShowAnyView();
+            ASSERT_TRUE(History().ApplyUndo(&page));
+            ASSERT_EQ(StateOf(page), boxes[step - 1]) << "undo " << step;
+            ASSERT_TRUE(PhotosOf() == images[step - 1]) << "undo " << step;
+        }
+        EXPECT_FALSE(History().ApplyUndo(&page));
+        for (int step = 1; step <= UndoRedoManager::kMaxActions; ++step) {
+            ShowAnyView();
+            ASSERT_TRUE(History().ApplyRedo(&page));
+            ASSERT_EQ(StateOf(page), boxes[step]) << "redo " << step;
+            ASSERT_TRUE(PhotosOf() == images[step]) << "redo " << step;
         }
         EXPECT_FALSE(History().ApplyRedo(&page));
     }
