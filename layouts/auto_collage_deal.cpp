@@ -73,13 +73,18 @@ void tessarine::layouts::ShowLinked(SPhotoObject& photo, Gdiplus::Bitmap* bitmap
     if (bitmap) {
         photo.SetImagePath(path);
         photo.SetLinkedImage(bitmap, false);
-    } else if (placeholder) {
+        photo.m_bPendingAutoCrop = true;
+        return;
+    }
+    // An empty cell shows the whole placeholder, as every empty photo does and as it shows again
+    // when the project is reopened.
+    if (placeholder) {
         photo.SetImagePath(BlankPhotoPath());
         photo.SetLinkedImage(placeholder, false);
     } else {
         photo.ClearImage();
     }
-    photo.m_bPendingAutoCrop = true;
+    photo.m_bPendingAutoCrop = false;
 }
 
 void AutoCollage::Regenerate_LinkedImage(SceneGraph* page) {

@@ -62,7 +62,6 @@ void AutoCollage::CreateObjectByNodeList(std::vector<ObjectNode*>& nodes) {
     const int spacing =
         tessarine::Truncate(length * (m_iSpacePercent / 100.0 * kSpacingShare) / 2.0);
     const int tilt = tessarine::Truncate(m_iRotatePercent / 100.0 * 180.0);
-    const CString blankPath = layouts::BlankPhotoPath();
     const int count = static_cast<int>(nodes.size());
     for (int i = 0; i < count; ++i) {
         CRect rect = nodes[static_cast<size_t>(i)]->m_rcRect;
@@ -82,7 +81,7 @@ void AutoCollage::CreateObjectByNodeList(std::vector<ObjectNode*>& nodes) {
         if (photo) {
             // The cell shows the placeholder under the placeholder's own path, so that a cell
             // that gets no photo saves and exports as the empty cell it shows.
-            layouts::ShowLinked(*photo, m_pBlankPhoto, blankPath, nullptr);
+            layouts::ShowLinked(*photo, nullptr, CString(), m_pBlankPhoto);
         }
         object->SetAngle(m_bRandomRotate ? gRandGen.randI(-tilt, tilt) : 0);
         if (photo) {

@@ -14,8 +14,9 @@ namespace tessarine::layouts {
 CString BlankPhotoPath();
 
 /// The photo shows `bitmap`, which it links, under `path`, cropped to its cell at the next render.
-/// A photo without a bitmap (one that could not be opened) shows `placeholder`, or the
-/// placeholder's file when there is none, so that it never keeps a picture of another path.
+/// Without a bitmap (a photo that could not be opened, or an empty cell) it shows the whole
+/// `placeholder` under the placeholder's path, or the placeholder's file when there is none, so
+/// that it never keeps a picture of another path.
 void ShowLinked(SPhotoObject& photo, Gdiplus::Bitmap* bitmap, const CString& path,
                 Gdiplus::Bitmap* placeholder);
 
