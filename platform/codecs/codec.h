@@ -23,4 +23,7 @@ extern const Codec kPngCodec;
 extern const Codec kTgaCodec;
 extern const Codec kTiffCodec;
 
+/// A JPEG decoded at `eighths` / 8 of its size a side, 1 to 8, rounded up.
+std::optional<DecodedImage> DecodeJpegInEighths(std::span<const BYTE> file, int eighths);
+
 }  // namespace tessarine::codecs

@@ -41,6 +41,14 @@ std::optional<DecodedImage> DecodeImage(std::span<const BYTE> file, int maxReduc
     return codec ? codec->decode(file, maxReduction) : std::nullopt;
 }
 
+std::optional<DecodedImage> DecodeImageInEighths(std::span<const BYTE> file, int eighths) {
+    const Codec* codec = Recognise(file);
+    if (codec == &codecs::kJpegCodec) {
+        return codecs::DecodeJpegInEighths(file, eighths);
+    }
+    return codec ? codec->decode(file, 1) : std::nullopt;
+}
+
 std::optional<Bytes> EncodeImage(const PixelBuffer& pixels, ImageFormat format, int jpegQuality) {
     if (pixels.IsEmpty()) {
         return std::nullopt;

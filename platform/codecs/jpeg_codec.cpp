@@ -20,6 +20,7 @@ constexpr std::array<int, 3> kReductionsFromLargest = {8, 4, 2};
 constexpr int kMinQuality = 1;
 constexpr int kMaxQuality = 100;
 constexpr int kRowsPerRead = 16;
+constexpr int kEighths = 8;
 constexpr std::size_t kFirstOutputChunk = 64 * 1024;
 constexpr RGBQUAD kMissingPixel = Grey(0x80);
 
@@ -100,13 +101,13 @@ bool IsCmyk(const jpeg_decompress_struct& info) {
     return info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
 }
 
-bool Start(Decompressor& jpeg, int reduction) {
+bool Start(Decompressor& jpeg, int numerator, int denominator) {
     if (setjmp(jpeg.trap.jump)) {
         return false;
     }
     jpeg.info.out_color_space = IsCmyk(jpeg.info) ? JCS_CMYK : JCS_EXT_BGRA;
-    jpeg.info.scale_num = 1;
-    jpeg.info.scale_denom = reduction;
+    jpeg.info.scale_num = numerator;
+    jpeg.info.scale_denom = denominator;
     return jpeg_start_decompress(&jpeg.info) == TRUE;
 }
 
@@ -160,22 +161,23 @@ std::optional<ImageInfo> Probe(std::span<const BYTE> file) {
         false};
 }
 
-std::optional<DecodedImage> Decode(std::span<const BYTE> file, int maxReduction) {
+std::optional<DecodedImage> DecodeAt(std::span<const BYTE> file, int numerator, int denominator) {
     if (!HasSignature(file)) {
         return std::nullopt;
     }
     Decompressor jpeg;
-    const int reduction = ChooseReduction(maxReduction);
-    if (!ReadHeader(jpeg, file) || !Start(jpeg, reduction)) {
+    if (!ReadHeader(jpeg, file) || !Start(jpeg, numerator, denominator)) {
         return std::nullopt;
     }
+    const bool whole = denominator % numerator == 0;
     DecodedImage image{
         {ImageFormat::Jpeg,
          CSize(static_cast<int>(jpeg.info.image_width), static_cast<int>(jpeg.info.image_height)),
          false},
         PixelBuffer::CreateUninitialized(static_cast<int>(jpeg.info.output_width),
                                          static_cast<int>(jpeg.info.output_height)),
-        reduction};
+        whole ? denominator / numerator : 1,
+        numerator * kEighths / denominator};
     const std::span<RGBQUAD> pixels = image.pixels.MutablePixels();
     if (pixels.empty()) {
         return std::nullopt;
@@ -189,6 +191,10 @@ std::optional<DecodedImage> Decode(std::span<const BYTE> file, int maxReduction)
               kMissingPixel);
     image.pixels.MarkOpaque();
     return image;
+}
+
+std::optional<DecodedImage> Decode(std::span<const BYTE> file, int maxReduction) {
+    return DecodeAt(file, 1, ChooseReduction(maxReduction));
 }
 
 /// Collects the compressed bytes in a growing vector.
@@ -298,5 +304,9 @@ std::optional<Bytes> Encode(const PixelBuffer& pixels, int quality) {
 }  // namespace
 
 const Codec kJpegCodec = {ImageFormat::Jpeg, Probe, Decode, Encode};
+
+std::optional<DecodedImage> DecodeJpegInEighths(std::span<const BYTE> file, int eighths) {
+    return DecodeAt(file, std::clamp(eighths, 1, kEighths), kEighths);
+}
 
 }  // namespace tessarine::codecs

@@ -28,6 +28,9 @@ struct DecodedImage {
     /// One decoded pixel stands for this many a side of the full image. The last column and row
     /// may stand for fewer: the decoded size is the full size divided by this, rounded up.
     int reduction = 1;
+
+    /// The decoded size a side in eighths of the full size, rounded up.
+    int eighths = 8;
 };
 
 /// Recognises a file by its content and reads its header only.
@@ -37,6 +40,11 @@ TESSARINE_API std::optional<ImageInfo> ProbeImage(std::span<const BYTE> file);
 /// not exceed `maxReduction`; one that is cut short shows the part that is there.
 TESSARINE_API std::optional<DecodedImage> DecodeImage(std::span<const BYTE> file,
                                                       int maxReduction = 1);
+
+/// Decodes the first picture of a file at `eighths` / 8 of its size a side (1 to 8) where its
+/// format allows it, as JPEG does; other formats decode whole. The decoded size is rounded up.
+TESSARINE_API std::optional<DecodedImage> DecodeImageInEighths(std::span<const BYTE> file,
+                                                               int eighths);
 
 /// The bytes of a file of `pixels`. JPEG has no alpha and shows them over white.
 TESSARINE_API std::optional<Bytes> EncodeImage(const PixelBuffer& pixels, ImageFormat format,
