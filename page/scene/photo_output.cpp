@@ -1,5 +1,6 @@
 #include <tessarine/foundation/charset.h>
 #include <tessarine/foundation/paths.h>
+#include <tessarine/foundation/rectangles.h>
 #include <tessarine/page/scene/photo_object.h>
 #include <tessarine/platform/graphics/bitmap.h>
 #include <tessarine/platform/kit/image.h>
@@ -55,4 +56,33 @@ CRect SPhotoObject::ComprehensiveRect(CRect& cover, CRect& fit) {
     const int left = cover.left + dw / 4;
     const int top = cover.top + dh / 4;
     return {left, top, left + fit.Width() + dw / 2, top + fit.Height() + dh / 2};
+}
+
+void SPhotoObject::UpdateRenderRectbyPhoto(int mode) {
+    if (mode < 1 || mode > 3) {
+        return;
+    }
+    const std::lock_guard lock(m_ResourceLock);
+    if (m_rcFitCell.IsRectEmpty()) {
+        m_rcFitCell = GetBoundingBox();
+    }
+    CRect cell = m_rcFitCell;
+    SetBoundingBox(cell);
+    UpdateRenderRectByBoundingBox();
+    CRect render = m_rcRender;
+    CRect image(render.left, render.top, render.left + m_Texture.GetWidth(),
+                render.top + m_Texture.GetHeight());
+    if (image.IsRectEmpty() || render.IsRectEmpty()) {
+        return;
+    }
+    float scale = 1.0f;
+    CRect fitted = ZoomRect(image, render, scale);
+    if (mode == 2) {
+        fitted = ExtractRect(image, render, scale);
+    } else if (mode == 3) {
+        CRect cover = ExtractRect(image, render, scale);
+        fitted = ComprehensiveRect(cover, fitted);
+    }
+    m_rcRender = fitted;
+    UpdateBoundingBoxByRenderRect();
 }

@@ -68,10 +68,16 @@ public:
     const wchar_t* GetTemplateCategoryName(int index) const;
     STemplateResource* GetTemplateByCategory(const wchar_t* category, int index) const;
 
+    std::vector<std::unique_ptr<STemplateResource>> m_TemplateList;
+    std::vector<std::unique_ptr<SResourceCategory<STemplateResource>>> m_CategoryList;
+    std::vector<CString> m_FileTitleList;  ///< emptied by `Init`, never filled or read
+    std::vector<CString> m_FilePathList;
+
 protected:
     friend class tessarine::Singleton<TemplateManager>;
     TemplateManager();
 
 private:
-    tessarine::ResourceCatalogue<STemplateResource> m_Catalogue;
+    tessarine::ResourceCatalogue<STemplateResource> m_Catalogue{m_TemplateList, m_CategoryList,
+                                                                m_FileTitleList, m_FilePathList};
 };

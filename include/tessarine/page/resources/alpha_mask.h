@@ -53,9 +53,15 @@ public:
     const wchar_t* GetMaskCategoryName(int index) const;
     SAlphaMask* GetMaskByCategory(const wchar_t* category, int index) const;
 
+    std::vector<std::unique_ptr<SAlphaMask>> m_MaskList;
+    std::vector<std::unique_ptr<SResourceCategory<SAlphaMask>>> m_CategoryList;
+    std::vector<CString> m_FileTitleList;  ///< mask files accepted by the scan; nothing reads it
+    std::vector<CString> m_FilePathList;
+
 private:
     friend class tessarine::Singleton<AlphaMaskManager>;
     AlphaMaskManager();
 
-    tessarine::ResourceCatalogue<SAlphaMask> m_Catalogue;
+    tessarine::ResourceCatalogue<SAlphaMask> m_Catalogue{m_MaskList, m_CategoryList,
+                                                         m_FileTitleList, m_FilePathList};
 };

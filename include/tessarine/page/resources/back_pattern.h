@@ -44,9 +44,15 @@ public:
     const wchar_t* GetBackPatternCategoryName(int index) const;
     SBackPatternRes* GetBackPatternByCategory(const wchar_t* category, int index) const;
 
+    std::vector<std::unique_ptr<SBackPatternRes>> m_BackPatternList;
+    std::vector<std::unique_ptr<SResourceCategory<SBackPatternRes>>> m_CategoryList;
+    std::vector<CString> m_FileTitleList;  ///< image files accepted by the scan; nothing reads it
+    std::vector<CString> m_FilePathList;
+
 private:
     friend class tessarine::Singleton<BackPatternManager>;
     BackPatternManager();
 
-    tessarine::ResourceCatalogue<SBackPatternRes> m_Catalogue;
+    tessarine::ResourceCatalogue<SBackPatternRes> m_Catalogue{m_BackPatternList, m_CategoryList,
+                                                              m_FileTitleList, m_FilePathList};
 };

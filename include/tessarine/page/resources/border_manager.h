@@ -81,16 +81,22 @@ public:
     /// not touched.
     bool RemoveComplexBoarder(int index);
 
+    CString m_strDataPath;
+    std::vector<std::unique_ptr<SColorBorder>> m_ColorBorderList;
+    std::vector<CString> m_FileTitleList;  ///< frame files found by the scans; nothing reads it
+    std::vector<CString> m_FilePathList;
+    std::vector<std::unique_ptr<SComplexBorder>> m_ComplexBorderList;
+    std::vector<std::unique_ptr<SResourceCategory<SComplexBorder>>> m_CategoryList;
+    std::vector<SColorBorderProp> m_ColorBorderTemplates;
+
 private:
     friend class tessarine::Singleton<BoarderManager>;
     BoarderManager();
 
     void AddFrameFile(const CString& title, const CString& path, const wchar_t* category);
 
-    CString m_strDataPath;
-    std::vector<std::unique_ptr<SColorBorder>> m_ColorBorderList;
-    tessarine::ResourceCatalogue<SComplexBorder> m_Catalogue;
-    std::vector<SColorBorderProp> m_ColorBorderTemplates;
+    tessarine::ResourceCatalogue<SComplexBorder> m_Catalogue{m_ComplexBorderList, m_CategoryList,
+                                                             m_FileTitleList, m_FilePathList};
     // The list file is written only once `Init` has named its folder.
     bool m_bInitialised = false;
 };

@@ -12,13 +12,25 @@ namespace tessarine {
 /// every item is also filed under the category of the folder that held it. Names are unique
 /// ignoring case, and so are category names, which keep the case of their first spelling.
 ///
-/// The catalogue owns its items and categories. A pointer that it hands out stays valid until
-/// the item is removed or the catalogue is cleared. An `Item` names itself through a function
+/// The catalogue works on lists that its library owns and shows under the library's own names;
+/// it neither copies nor outlives them. A pointer that it hands out stays valid until the item
+/// is removed or the lists are cleared. An `Item` names itself through a function
 /// `ResourceName(const Item&)` that argument lookup finds.
 template <typename Item>
 class ResourceCatalogue {
 public:
     using Category = SResourceCategory<Item>;
+    using Items = std::vector<std::unique_ptr<Item>>;
+    using Categories = std::vector<std::unique_ptr<Category>>;
+    using Files = std::vector<CString>;
+
+    ResourceCatalogue(Items& items, Categories& categories, Files& titles, Files& paths)
+        : m_Items(items),
+          m_Categories(categories),
+          m_FileTitleList(titles),
+          m_FilePathList(paths) {}
+    ResourceCatalogue(const ResourceCatalogue&) = delete;
+    ResourceCatalogue& operator=(const ResourceCatalogue&) = delete;
 
     int Count() const { return static_cast<int>(m_Items.size()); }
     int CategoryCount() const { return static_cast<int>(m_Categories.size()); }
@@ -61,10 +73,10 @@ public:
 private:
     Category* FindCategory(const wchar_t* name) const;
 
-    std::vector<std::unique_ptr<Item>> m_Items;
-    std::vector<std::unique_ptr<Category>> m_Categories;
-    std::vector<CString> m_FileTitleList;
-    std::vector<CString> m_FilePathList;
+    Items& m_Items;
+    Categories& m_Categories;
+    Files& m_FileTitleList;
+    Files& m_FilePathList;
 };
 
 }  // namespace tessarine

@@ -207,6 +207,8 @@ public:
     /// Paints the frame image or the colour border into the display cache.
     void UpdateBoarder();
     void PrepareColorBorder();
+    /// A second shadow step that photos do not need; it does nothing.
+    void PrepareShadow2() {}
 
     /// The drag-over tag over the render rectangle, while something is dragged over the photo in
     /// edit mode.
@@ -272,8 +274,15 @@ public:
     static CRect ExtractRect(CRect& image, CRect& bound, float& scale);
     /// Midway between the covering `cover` and the fitting `fit`, centred on `cover`.
     static CRect ComprehensiveRect(CRect& cover, CRect& fit);
+    /// Fits the picture's proportions into the cell `m_rcFitCell`: mode 1 inside it, 2 covering
+    /// it, 3 midway between the two; the render rectangle and the bounding box follow. Mode 0 and
+    /// unknown modes change nothing. An empty cell is taken from the bounding box first, so that
+    /// fits in turn all start from the same cell. Nothing in the library calls it.
+    void UpdateRenderRectbyPhoto(int mode);
 
     CString m_strImagePath;
+    /// The cell, in page pixels, that `UpdateRenderRectbyPhoto` fits the picture into.
+    CRect m_rcFitCell;
     CString m_strAlphaMaskName;
     bool m_bAlphaMaskEnabled = false;
     bool m_bAlphaMaskDirty = false;

@@ -183,5 +183,22 @@ TEST(PhotoFitting, CoversAndBlendsRectangles) {
     EXPECT_EQ(SPhotoObject::ComprehensiveRect(cover, fit), CRect(25, 12, 175, 87));
 }
 
+TEST_F(PhotoGeometryTest, FitsThePictureIntoItsCellByMode) {
+    // The 400 x 300 quarters in a square cell of 200 at zoom 1: inside, covering, midway.
+    auto photo = Photo(CRect(0, 0, 200, 200));
+    struct Case {
+        int mode;
+        CRect box;
+    };
+    for (const Case& c : {Case{1, {0, 25, 200, 175}}, Case{2, {-33, 0, 233, 200}},
+                          Case{3, {-17, 12, 216, 187}}, Case{0, {-17, 12, 216, 187}},
+                          Case{7, {-17, 12, 216, 187}}, Case{1, {0, 25, 200, 175}}}) {
+        photo->UpdateRenderRectbyPhoto(c.mode);
+        EXPECT_EQ(photo->m_rcRender, c.box) << c.mode;
+        EXPECT_EQ(photo->GetBoundingBox(), c.box) << c.mode;
+    }
+    EXPECT_EQ(photo->m_rcFitCell, CRect(0, 0, 200, 200));
+}
+
 }  // namespace
 }  // namespace tessarine::test
