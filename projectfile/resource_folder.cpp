@@ -11,8 +11,6 @@ namespace tessarine::projectfile {
 
 namespace {
 
-constexpr std::array<const wchar_t*, XMLLoader::IMAGE_TYPE_COUNT> kKindFolders{
-    L"background", L"photo", L"clipart", L"mask", L"frame", L"calendar", L"shape"};
 constexpr const wchar_t* kFolderSuffix = L"-KV";
 // A folder holding this many images of one name is not searched further.
 constexpr int kMaxNumberedCopies = 10000;
@@ -20,14 +18,6 @@ constexpr int kMaxNumberedCopies = 10000;
 CString FileNameOf(const CString& path) {
     const int slash = path.ReverseFind(L'\\');
     return slash < 0 ? CString() : path.Mid(slash + 1);
-}
-
-bool IsCopyableImage(const CString& source) {
-    if (source.IsEmpty() || KindOfEntry(source) != EntryKind::File) {
-        return false;
-    }
-    CString extension = FindExtension(source);
-    return FindType(extension.MakeLower()) != IMAGE_FILE_UNKNOWN;
 }
 
 bool EnsureFolder(const CString& folder) {
@@ -59,6 +49,14 @@ ImageCopy CopyOrReuse(const CString& source, const CString& folder, const CStrin
 
 }  // namespace
 
+bool IsCopyableImage(const CString& source) {
+    if (source.IsEmpty() || KindOfEntry(source) != EntryKind::File) {
+        return false;
+    }
+    CString extension = FindExtension(source);
+    return FindType(extension.MakeLower()) != IMAGE_FILE_UNKNOWN;
+}
+
 std::optional<CString> ResourceFolderOf(const wchar_t* projectPath) {
     const CString full = FullPath(projectPath);
     const int slash = full.ReverseFind(L'\\');
@@ -79,7 +77,7 @@ ImageCopy CopyIntoResourceFolder(const wchar_t* projectPath, const wchar_t* sour
     }
     const CString sub = subFolder ? subFolder : L"";
     const CString base = sub.IsEmpty() ? *folder : *folder + L'\\' + sub;
-    const CString kindFolder = base + L'\\' + kKindFolders[static_cast<std::size_t>(kind)];
+    const CString kindFolder = base + L'\\' + KindFolderName(kind);
     const CString fullSource = FullPath(source);
     const bool copyable = IsCopyableImage(fullSource);
     for (const CString& level : {*folder, base, kindFolder}) {
@@ -92,6 +90,15 @@ ImageCopy CopyIntoResourceFolder(const wchar_t* projectPath, const wchar_t* sour
         return {kindFolder + L'\\' + name, false};
     }
     return CopyOrReuse(fullSource, kindFolder, name);
+}
+
+const wchar_t* KindFolderName(int kind) {
+    static constexpr std::array<const wchar_t*, XMLLoader::IMAGE_TYPE_COUNT> kKindFolders{
+        L"background", L"photo", L"clipart", L"mask", L"frame", L"calendar", L"shape"};
+    if (kind < 0 || kind >= XMLLoader::IMAGE_TYPE_COUNT) {
+        return nullptr;
+    }
+    return kKindFolders[static_cast<std::size_t>(kind)];
 }
 
 bool LeavesFolder(const CString& stored) {

@@ -18,6 +18,12 @@ struct ImageCopy {
 ImageCopy CopyIntoResourceFolder(const wchar_t* projectPath, const wchar_t* source, int kind,
                                  const wchar_t* subFolder);
 
+/// The sub-folder of a kind of image (an `XMLLoader::EImageType`); null for no kind.
+const wchar_t* KindFolderName(int kind);
+
+/// Whether `source` is a regular file of a known image type: nothing else is ever copied.
+bool IsCopyableImage(const CString& source);
+
 /// Whether a stored path has a ".." level after either separator.
 bool LeavesFolder(const CString& stored);
 

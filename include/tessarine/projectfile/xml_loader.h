@@ -47,8 +47,9 @@ public:
     /// an image that exists but cannot be copied and a file that cannot be written; false
     /// without a message for a null or empty path.
     static bool SaveScene(SceneGraph* page, const wchar_t* path, bool isTemplate, int version);
-    /// Reads `source` as a template and writes it to `destination` as a template of version 4;
-    /// false only when either path is null.
+    /// Reads `source` as a template and writes it to `destination` as a template of version 4.
+    /// False when either path is null or either step fails; nothing is written for a source
+    /// that does not load.
     static bool ConvertFormat3ToFormat4(const wchar_t* source, const wchar_t* destination);
 
     /// Each reads a `SceneGraph` element of its format into `page`: the page description and
@@ -89,8 +90,23 @@ public:
     static CString DealOpenPath(const wchar_t* projectPath, const wchar_t* stored);
     /// The resource folder of `projectPath`, made full first.
     static CString GetDestFolderPath(const wchar_t* projectPath);
+    /// Copies the images of the template at `templatePath` into `destination`, one sub-folder
+    /// per kind: the page's background image, and the images of cliparts, calendars and shapes.
+    /// Relative paths are taken below `baseFolder`. A stored path with a ".." level counts as
+    /// missing. False, with a message, when the template does not parse.
+    static bool TemplateResExtract(const CString& templatePath, const CString& baseFolder,
+                                   const CString& destination);
+    /// Copies `source` into the sub-folder of `kind` in `destination`, created when missing,
+    /// under its own file name, and gives the copy's path. An existing file of that name is
+    /// never replaced; only a regular image file is copied. Empty for no kind.
+    static CString DealExtractImage(const wchar_t* source, const wchar_t* destination, int kind);
+
     /// Always empty.
     static CString GetModifiedPhotoPath(const wchar_t* path);
     /// Always empty; nothing is saved.
     static CString SaveModifiedPhoto(const wchar_t* path, SPhotoObject* photo);
 };
+
+/// Loads every template of the template library, one after another, into a page of its own, as
+/// a check that each opens; the loads show their messages. Nothing is written.
+TESSARINE_API void DumpTemplateResources();
