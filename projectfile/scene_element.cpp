@@ -128,8 +128,7 @@ bool XMLLoader::ConvertFormat3ToFormat4(const wchar_t* source, const wchar_t* de
     if (!source || !destination) {
         return false;
     }
+    // A source that does not load would be written as an empty page.
     SceneGraph page;
-    LoadScene(&page, source, true);
-    SaveScene(&page, destination, true, 4);
-    return true;
+    return LoadScene(&page, source, true) && SaveScene(&page, destination, true, 4);
 }

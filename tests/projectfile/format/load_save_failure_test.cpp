@@ -83,9 +83,12 @@ TEST_F(LoadSaveFailureTest, AHigherVersionIsRefusedAfterTheUpgradeQuestion) {
 
 TEST_F(LoadSaveFailureTest, AFailedSaveKeepsTheOldFileAndTheModifiedFlag) {
     Write("kept.tpx", "old");
+    const std::vector<std::string> before = List("");
     std::filesystem::permissions(Native("kept.tpx"), std::filesystem::perms::owner_read);
     EXPECT_FALSE(page.Serialize(true, Path("kept.tpx")));
     EXPECT_EQ(Read("kept.tpx"), "old");
+    // Nothing half written is left beside it.
+    EXPECT_EQ(List("").size(), before.size());
     EXPECT_TRUE(Modified());
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].text,
@@ -116,6 +119,40 @@ TEST_F(LoadSaveFailureTest, AnEmptyOrVanishedImageFailsNothing) {
     EXPECT_TRUE(page.Serialize(true, Path("trip.tpx")));
     EXPECT_TRUE(host.messages.empty());
     EXPECT_FALSE(Modified());
+}
+
+TEST_F(LoadSaveFailureTest, AConversionFailsWhenEitherStepDoes) {
+    Write("card.tpl", "<Info Version='3'/><SceneGraph BackDPI='7'/>");
+    Write("broken.tpl", "<SceneGraph");
+    Write("newer.tpl", "<Info Version='4'/><SceneGraph/>");
+    std::filesystem::create_directories(Native("taken.tpl"));
+    struct Case {
+        const char* source;
+        const char* destination;
+        bool converts;
+        const wchar_t* message;  ///< the last one shown
+    };
+    for (const Case& c : {
+             Case{"card.tpl", "card4.tpl", true, nullptr},
+             Case{"broken.tpl", "broken4.tpl", false, L"Load XML file T:\\broken.tpl failed"},
+             Case{"missing.tpl", "missing4.tpl", false, L"Load XML file T:\\missing.tpl failed"},
+             Case{"newer.tpl", "newer4.tpl", false, nullptr},
+             Case{"card.tpl", "taken.tpl", false,
+                  L"Save XML file T:\\taken.tpl failed - Failed to open file"},
+         }) {
+        host.messages.clear();
+        EXPECT_EQ(XMLLoader::ConvertFormat3ToFormat4(Path(c.source), Path(c.destination)),
+                  c.converts)
+            << c.source << " " << c.destination;
+        // A source that does not load leaves no empty page behind.
+        EXPECT_EQ(std::filesystem::is_regular_file(Native(c.destination)), c.converts)
+            << c.destination;
+        if (c.message) {
+            ASSERT_FALSE(host.messages.empty()) << c.source;
+            EXPECT_EQ(host.messages.back().text, CString(c.message));
+        }
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(Native("taken.tpl")));
 }
 
 TEST_F(LoadSaveFailureTest, HostileNumbersLoadAndRender) {
