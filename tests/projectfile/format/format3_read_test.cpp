@@ -10,38 +10,9 @@ namespace {
 
 using Format3ReadTest = ProjectTest;
 
-// Written by hand from the format's description; every value differs from its default.
-constexpr std::string_view kHandWritten = R"(<?xml version="1.0" encoding="UTF-8" ?>
-<Info Version="3" Product="Corvana" Company="Quillmoor Soft" IsBackupRes="0" />
-<SceneGraph Image="" Type="0" ImageType="2" ColorFillType="1" BackTextureBrushZoomFactor="2.5"
-    FillColor="33023" FillColor2="255" ImageSizeX="297.000000" ImageSizeY="210.000000"
-    Landscape="2" BackDPI="x" BackUnitType="1" BackDescription="A4 &amp; more">
-    <SceneObject Version="3" Type="1" Angle="15" BoundingBoxLeft="10" BoundingBoxTop="20"
-        BoundingBoxRight="210" BoundingBoxBottom="120" Visible="0" Transparent="0.250000"
-        TextScaleX="1.500000" TextScaleY="2.000000" TextString="Hello &#x0A;there"
-        lfFaceName="Liberation Serif" lfCharSet="1" lfWeight="700" lfItalic="1" lfUnderline="0"
-        fcolor="255" bcolor="65280" opacity="0.500000" r_radius="300" align="2" b_outline="1"
-        b_bold="1" EnableShadow="1" ShadowPrecise="3" ShadowColorR="0" ShadowColorG="0"
-        ShadowColorB="255" ShadowAlpha="50" ShadowSmooth="7" ShadowOffsetX="-4"
-        ShadowOffsetY="9" />
-    <SceneObject Version="3" Type="9" BoundingBoxRight="50" BoundingBoxBottom="50" />
-    <Other Version="3" Type="3" BoundingBoxLeft="300" BoundingBoxTop="40" BoundingBoxRight="500"
-        BoundingBoxBottom="200" CalendarDaysInMonth="31" CalendarYear="2024" CalendarMonth="2"
-        CalendarShowWeekNumber="1" CalendarFontName="Liberation Sans" CalendarAlignType="65537"
-        CalendarBackgroundType="1" CalendarFillColor="1193046" />
-    <SceneObject Version="3" Type="4" Angle="-30" BoundingBoxLeft="50" BoundingBoxTop="300"
-        BoundingBoxRight="150" BoundingBoxBottom="400" ShapePatternType="0"
-        ShapePatternColorFillType="1" ShapeFillType="2" ShapePatternFillColor="16711680"
-        ShapePatternTextureBrushZoomFactor="0" ShapeLineWidth="2.500000" ShapeLineUnit="1"
-        ShapeType="4" ShapeLineType="2" ShapeLineColor="65535" />
-    <SceneObject Version="3" Type="2" Image="" BoundingBoxLeft="90" BoundingBoxTop="90"
-        BoundingBoxRight="80" BoundingBoxBottom="95" />
-</SceneGraph>
-)";
-
 TEST_F(Format3ReadTest, AHandWrittenProjectReadsAsDescribed) {
-    Write("trip.tpx", kHandWritten);
-    ASSERT_TRUE(page.Serialize(false, Path("trip.tpx")));
+    // Every value in it differs from its default.
+    ASSERT_TRUE(page.Serialize(false, Fixture("format3.tpx", "trip.tpx")));
     EXPECT_TRUE(host.messages.empty());
 
     Background& background = static_cast<Background&>(*page.GetPageObject());

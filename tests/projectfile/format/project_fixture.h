@@ -72,6 +72,15 @@ protected:
         return color;
     }
 
+    /// Copies a file of tests/projectfile/files, written by hand, to `name` and gives its path.
+    CString Fixture(std::string_view file, std::string_view name) {
+        std::filesystem::create_directories(Native(name).parent_path());
+        std::filesystem::copy_file(
+            std::filesystem::path(TESSARINE_SOURCE_DIR) / "tests/projectfile/files" / file,
+            Native(name), std::filesystem::copy_options::overwrite_existing);
+        return Path(name);
+    }
+
     static bool Modified() { return EditProfile::GetInstance()->GetModifyFlag(); }
 
     SceneGraph page;
