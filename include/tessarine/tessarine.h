@@ -98,6 +98,7 @@
 #include <tessarine/platform/system/geometry.h>
 #include <tessarine/platform/system/host.h>
 #include <tessarine/platform/system/limits.h>
+#include <tessarine/platform/system/message_pump.h>
 #include <tessarine/platform/system/native_path.h>
 #include <tessarine/platform/system/numeric.h>
 #include <tessarine/platform/system/profile.h>
