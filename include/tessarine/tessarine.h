@@ -93,6 +93,7 @@
 #include <tessarine/platform/system/environment.h>
 #include <tessarine/platform/system/export.h>
 #include <tessarine/platform/system/file_find.h>
+#include <tessarine/platform/system/file_status.h>
 #include <tessarine/platform/system/files.h>
 #include <tessarine/platform/system/format.h>
 #include <tessarine/platform/system/geometry.h>
@@ -105,6 +106,7 @@
 #include <tessarine/platform/system/runtime_random.h>
 #include <tessarine/platform/system/singleton.h>
 #include <tessarine/platform/system/types.h>
+#include <tessarine/platform/system/write_faults.h>
 #include <tessarine/projectfile/photo_template.h>
 #include <tessarine/projectfile/template_manager.h>
 #include <tessarine/projectfile/xml_loader.h>

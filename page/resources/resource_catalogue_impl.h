@@ -2,6 +2,7 @@
 
 #include <tessarine/foundation/file_system.h>
 #include <tessarine/page/resources/resource_catalogue.h>
+#include <tessarine/platform/system/file_status.h>
 #include <tessarine/platform/system/files.h>
 
 #include "page/resources/same_name.h"
@@ -81,7 +82,8 @@ bool ResourceCatalogue<Item>::Remove(const wchar_t* category, const wchar_t* nam
         std::erase(group->m_ItemList, item);
     }
     for (const CString& file : filesOf(*item)) {
-        if (!file.IsEmpty() && IsFileExist(file)) {
+        CFileStatus status;
+        if (!file.IsEmpty() && CFile::GetStatus(file, status)) {
             RemoveFile(file);
         }
     }

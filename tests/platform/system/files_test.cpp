@@ -1,3 +1,4 @@
+#include <tessarine/platform/system/file_status.h>
 #include <tessarine/platform/system/files.h>
 #include <tessarine/platform/system/native_path.h>
 
@@ -67,6 +68,30 @@ TEST_F(FilesTest, KindsOfEntries) {
     EXPECT_TRUE(IsReadableFile(Path("link")));
     EXPECT_FALSE(IsReadableFile(Path("pipe")));
     EXPECT_FALSE(IsReadableFile(Path("folder")));
+}
+
+TEST_F(FilesTest, StatusTellsSizeKindAndWritability) {
+    Write("file.txt", "12345");
+    fs::create_directory(Native("folder"));
+    fs::permissions(Native("file.txt"), fs::perms::owner_read);
+    CFileStatus status;
+    ASSERT_TRUE(CFile::GetStatus(Path("FILE.TXT"), status));
+    EXPECT_EQ(status.m_size, 5u);
+    EXPECT_EQ(status.m_szFullName, Path("file.txt"));
+    EXPECT_NE(status.m_mtime, 0);
+    if (geteuid() != 0) {  // the superuser may write anything
+        EXPECT_EQ(status.m_attribute, CFile::readOnly);
+    }
+    ASSERT_TRUE(CFile::GetStatus(Path("folder"), status));
+    EXPECT_EQ(status.m_attribute & CFile::directory, CFile::directory);
+    EXPECT_EQ(status.m_size, 0u);
+
+    CFileStatus untouched;
+    untouched.m_size = 77;
+    EXPECT_FALSE(CFile::GetStatus(Path("missing"), untouched));
+    EXPECT_FALSE(CFile::GetStatus(L"", untouched));
+    EXPECT_FALSE(CFile::GetStatus(nullptr, untouched));
+    EXPECT_EQ(untouched.m_size, 77u);
 }
 
 TEST_F(FilesTest, ReadingTakesOnlyRegularFilesWithinTheLimit) {
