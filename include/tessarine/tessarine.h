@@ -106,7 +106,6 @@
 #include <tessarine/platform/system/runtime_random.h>
 #include <tessarine/platform/system/singleton.h>
 #include <tessarine/platform/system/types.h>
-#include <tessarine/platform/system/write_faults.h>
 #include <tessarine/projectfile/photo_template.h>
 #include <tessarine/projectfile/template_manager.h>
 #include <tessarine/projectfile/xml_loader.h>
