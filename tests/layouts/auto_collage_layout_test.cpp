@@ -175,6 +175,7 @@ TEST_F(AutoCollageLayoutTest, ChoosesNodesToSplit) {
     EXPECT_EQ(collage->FindSplittableNode(nodes), 2);
     EXPECT_EQ(collage->FindLargestNode(nodes), 2);
     EXPECT_EQ(collage->FindNarrowestNode(nodes), 2);
+    delete nodes.back();
     nodes.pop_back();
     EXPECT_EQ(collage->FindSplittableNode(nodes), 0);
     std::vector<ObjectNode*> none;
