@@ -1,6 +1,7 @@
 #include <tessarine/page/scene/photo_object.h>
 #include <tessarine/page/scene/scene_graph.h>
 #include <tessarine/page/scene/undo.h>
+#include <tessarine/platform/graphics/bitmap.h>
 
 #include "page/scene/undo_apply.h"
 
@@ -31,6 +32,17 @@ void RecordScaledBox(SUndoInfo& record, SceneGraph* page, const CRect& oldRect,
     record.m_After.natural = newNatural;
 }
 
+/// Whether the two hold the same pixels, not merely equal ones.
+bool SharesPixels(const TextureObject& a, const TextureObject& b) {
+    const Gdiplus::Bitmap* first = a.GetRenderBitmap();
+    const Gdiplus::Bitmap* second = b.GetRenderBitmap();
+    if (!first || !second) {
+        return false;
+    }
+    return first == second ||
+           tessarine::PixelsOf(*first).SharesPixelsWith(tessarine::PixelsOf(*second));
+}
+
 }  // namespace
 
 void UndoRedoManager::SubmitUndo_ChangeImage(SceneGraph* page, SSceneObject* object,
@@ -42,15 +54,23 @@ void UndoRedoManager::SubmitUndo_ChangeImage(SceneGraph* page, SSceneObject* obj
     if (!photo) {
         return;
     }
-    CString path;
-    int quarterTurn = 0;
+    // The photo's own path and turn belong to the image it shows, whichever of the two that is;
+    // the other image goes back to the file it was loaded from, standing upright as every
+    // freshly loaded picture does.
+    CString shownPath;
+    int shownTurn = 0;
+    bool showsOld = false;
     {
         const std::lock_guard<SPhotoResourceLock> guard(photo->m_ResourceLock);
-        path = photo->m_strImagePath;
-        quarterTurn = photo->m_iRotateAngle;
+        shownPath = photo->m_strImagePath;
+        shownTurn = photo->m_iRotateAngle;
+        showsOld = SharesPixels(photo->m_Texture, oldTexture) &&
+                   !SharesPixels(photo->m_Texture, newTexture);
     }
+    const CString oldPath = showsOld ? shownPath : oldTexture.GetFilePath();
+    const CString newPath = showsOld ? newTexture.GetFilePath() : shownPath;
     SubmitUndo_ChangeImage(page, object, oldTexture, newTexture, oldRect, newRect, oldCrop, newCrop,
-                           path, path, quarterTurn, quarterTurn);
+                           oldPath, newPath, showsOld ? shownTurn : 0, showsOld ? 0 : shownTurn);
 }
 
 void UndoRedoManager::SubmitUndo_ChangeImage(SceneGraph* page, SSceneObject* object,

@@ -58,6 +58,8 @@ public:
     /// them. Such a photo is always drawn from its working bitmap. Loading a file clears the mark;
     /// copies carry it.
     bool IsEdited() const { return m_bEdited; }
+    /// The file that the working bitmap was last loaded from; copies carry it.
+    const CString& GetFilePath() const { return m_strFilePath; }
     void MarkEdited(bool edited = true) { m_bEdited = edited; }
 
     /// Loads a file, capped at `maxRect`'s size when that is given and not empty, and turned

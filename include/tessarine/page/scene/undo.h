@@ -177,9 +177,10 @@ public:
                          std::vector<CRect>& oldCrops, std::vector<CRect>& newCrops);
     /// One record of `kind` per object that is not null; additions and deletions keep a clone.
     void SubmitUndo(SceneGraph* page, int kind, std::vector<SSceneObject*>& objects);
-    /// Nothing unless `object` is a photo. The photo is taken to show the new image already, and
-    /// its path and quarter turn go with both textures, since a texture does not tell its file: a
-    /// host that replaced the file gives both paths to the overload below.
+    /// Nothing unless `object` is a photo. The photo's path and quarter turn go with the texture
+    /// whose pixels the photo shows (the new one unless only the old one shares them); the other
+    /// texture takes the file it was loaded from and no turn. A host whose other image was turned
+    /// gives both paths and turns to the overload below.
     void SubmitUndo_ChangeImage(SceneGraph* page, SSceneObject* object,
                                 const TextureObject& oldTexture, const TextureObject& newTexture,
                                 const CRect& oldRect, const CRect& newRect, const CRect& oldCrop,

@@ -78,6 +78,34 @@ TEST_F(UndoPhotoTest, ChangingTheImageUndoesToTheOldFileWithItsTurnAndCrop) {
     EXPECT_EQ(Pixel(), kBlue.GetValue());
 }
 
+TEST_F(UndoPhotoTest, AnImageChangeWithoutPathsTakesEachFromItsTexture) {
+    const CRect rect = page.GetPhotoDrawRect(photo);
+    const CRect crop = photo->m_rcCrop;
+    // Recorded after the change, as the photo shows the new image...
+    const TextureObject red1 = photo->m_Texture;
+    ASSERT_TRUE(photo->LoadImageW(blue, false));
+    History().SubmitUndo_ChangeImage(&page, photo, red1, photo->m_Texture, rect, rect, crop,
+                                     photo->m_rcCrop);
+    // ...and before it, as the photo still shows the old one.
+    TextureObject red2;
+    red2.LoadImageW(red, nullptr);
+    History().SubmitUndo_ChangeImage(&page, photo, photo->m_Texture, red2, rect, rect,
+                                     photo->m_rcCrop, crop);
+    ASSERT_TRUE(photo->LoadImageW(red, false));
+
+    ASSERT_TRUE(History().ApplyUndo(&page));
+    EXPECT_EQ(photo->m_strImagePath, blue);
+    EXPECT_EQ(Pixel(), kBlue.GetValue());
+    ASSERT_TRUE(History().ApplyUndo(&page));
+    EXPECT_EQ(photo->m_strImagePath, red);
+    EXPECT_EQ(Pixel(), kRed.GetValue());
+    ASSERT_TRUE(History().ApplyRedo(&page));
+    EXPECT_EQ(photo->m_strImagePath, blue);
+    ASSERT_TRUE(History().ApplyRedo(&page));
+    EXPECT_EQ(photo->m_strImagePath, red);
+    EXPECT_EQ(Pixel(), kRed.GetValue());
+}
+
 TEST_F(UndoPhotoTest, AnEffectUndoesToThePixelsOfTheFileAndRedoesToItsOwn) {
     History().SubmitUndo_PhotoProcessPrev(&page, photo, photo->m_Texture);
     photo->m_Texture.SetPixel(0, 0, kGreen);
