@@ -19,6 +19,7 @@ namespace {
 constexpr int kObjectVersion = 3;
 // Far beyond any page, and near enough that sizes and the margins of drawing stay within int.
 constexpr int kFarthestEdge = 1 << 28;
+constexpr ByteColourNames kShadowColour{"ShadowColorR", "ShadowColorG", "ShadowColorB"};
 
 }  // namespace
 
@@ -86,7 +87,7 @@ void WriteShadow(AttributeWriter& out, const FormatTraits& format, const SSceneO
     if (format.wholeDecorationColours) {
         out.Int("ShadowColor", static_cast<int>(object.m_dwShadowColor));
     } else {
-        out.ColourBytes("ShadowColor", object.m_dwShadowColor);
+        out.ColourBytes(kShadowColour, object.m_dwShadowColor);
     }
     out.Int("ShadowAlpha", object.m_iShadowAlpha);
     out.Int("ShadowSmooth", object.m_iShadowSmooth);
@@ -116,7 +117,7 @@ void ReadShadow(const AttributeReader& in, const FormatTraits& format, SSceneObj
     if (format.wholeDecorationColours) {
         in.Colour("ShadowColor", object.m_dwShadowColor);
     } else {
-        object.m_dwShadowColor = in.ColourBytes("ShadowColor");
+        object.m_dwShadowColor = in.ColourBytes(kShadowColour);
     }
     in.Int("ShadowAlpha", object.m_iShadowAlpha);
     in.Int("ShadowSmooth", object.m_iShadowSmooth);

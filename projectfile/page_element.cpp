@@ -7,6 +7,13 @@
 
 namespace tessarine::projectfile {
 
+namespace {
+
+constexpr ByteColourNames kFillColour{"FillColorR", "FillColorG", "FillColorB"};
+constexpr ByteColourNames kFillColour2{"FillColor2R", "FillColor2G", "FillColor2B"};
+
+}  // namespace
+
 void WritePageAttributes(AttributeWriter& out, WriteContext& context, const Background& page) {
     const FillPattern& fill = page.m_Fill;
     WriteImagePath(out, context, "Image", fill.m_strImagePath, XMLLoader::IMAGE_BACKGROUND,
@@ -27,8 +34,8 @@ void WritePageAttributes(AttributeWriter& out, WriteContext& context, const Back
     out.Int("BackUnitType", page.m_iUnit);
     out.Text("BackDescription", page.m_strName);
     if (context.format.splitFillColours) {
-        out.ColourBytes("FillColor", fill.m_crSolidColor);
-        out.ColourBytes("FillColor2", fill.m_crSolidColor2);
+        out.ColourBytes(kFillColour, fill.m_crSolidColor);
+        out.ColourBytes(kFillColour2, fill.m_crSolidColor2);
     }
 }
 
@@ -59,8 +66,8 @@ std::optional<CString> ReadPageAttributes(const AttributeReader& in, const ReadC
     page.RefreshActualSize();
 
     if (context.format.splitFillColours) {
-        fill.m_crSolidColor = in.ColourBytes("FillColor");
-        fill.m_crSolidColor2 = in.ColourBytes("FillColor2");
+        fill.m_crSolidColor = in.ColourBytes(kFillColour);
+        fill.m_crSolidColor2 = in.ColourBytes(kFillColour2);
     } else {
         in.Colour("FillColor", fill.m_crSolidColor);
         in.Colour("FillColor2", fill.m_crSolidColor2);

@@ -14,6 +14,8 @@ namespace {
 
 constexpr int kQuarterTurn = 90;
 constexpr int kThreeQuarterTurns = 270;
+constexpr ByteColourNames kBorderColour{"ColorBorderColorR", "ColorBorderColorG",
+                                        "ColorBorderColorB"};
 
 bool TurnsSideways(int angle) {
     return angle == kQuarterTurn || angle == kThreeQuarterTurns;
@@ -59,7 +61,7 @@ void WriteDecoration(AttributeWriter& out, const FormatTraits& format, const SPh
     if (format.wholeDecorationColours) {
         out.Int("ColorBorderColor", static_cast<int>(photo.m_ColorBorder.m_crBorderColor));
     } else {
-        out.ColourBytes("ColorBorderColor", photo.m_ColorBorder.m_crBorderColor);
+        out.ColourBytes(kBorderColour, photo.m_ColorBorder.m_crBorderColor);
     }
     out.Int("ColorBorderWidth", photo.m_ColorBorder.m_iBorderWidth);
     out.Int("ColorBorderUnit", photo.m_ColorBorder.m_iBorderUnit);
@@ -80,7 +82,7 @@ void ReadDecoration(const AttributeReader& in, const FormatTraits& format, SPhot
     if (format.wholeDecorationColours) {
         in.Colour("ColorBorderColor", border.m_crBorderColor);
     } else {
-        border.m_crBorderColor = in.ColourBytes("ColorBorderColor");
+        border.m_crBorderColor = in.ColourBytes(kBorderColour);
     }
     in.Int("ColorBorderWidth", border.m_iBorderWidth);
     in.Int("ColorBorderUnit", border.m_iBorderUnit);

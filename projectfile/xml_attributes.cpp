@@ -56,10 +56,10 @@ void AttributeWriter::Text(const char* name, const wchar_t* value, TextEncoding 
     m_Element.SetAttribute(name, Encode(value, encoding).c_str());
 }
 
-void AttributeWriter::ColourBytes(const std::string& prefix, COLORREF colour) {
-    Int((prefix + "R").c_str(), static_cast<int>(colour & kByteMask));
-    Int((prefix + "G").c_str(), static_cast<int>((colour >> kGreenShift) & kByteMask));
-    Int((prefix + "B").c_str(), static_cast<int>((colour >> kBlueShift) & kByteMask));
+void AttributeWriter::ColourBytes(const ByteColourNames& names, COLORREF colour) {
+    Int(names.red, static_cast<int>(colour & kByteMask));
+    Int(names.green, static_cast<int>((colour >> kGreenShift) & kByteMask));
+    Int(names.blue, static_cast<int>((colour >> kBlueShift) & kByteMask));
 }
 
 std::optional<std::string> AttributeReader::Raw(const char* name) const {
@@ -127,11 +127,11 @@ void AttributeReader::Colour(const char* name, COLORREF& value) const {
     }
 }
 
-COLORREF AttributeReader::ColourBytes(const std::string& prefix) const {
-    const auto byte = [&](const char* channel) {
-        return static_cast<COLORREF>(FindInt((prefix + channel).c_str()).value_or(0) & kByteMask);
+COLORREF AttributeReader::ColourBytes(const ByteColourNames& names) const {
+    const auto byte = [&](const char* name) {
+        return static_cast<COLORREF>(FindInt(name).value_or(0) & kByteMask);
     };
-    return byte("R") | (byte("G") << kGreenShift) | (byte("B") << kBlueShift);
+    return byte(names.red) | (byte(names.green) << kGreenShift) | (byte(names.blue) << kBlueShift);
 }
 
 void AttributeReader::Factor(const char* name, float& value) const {

@@ -12,6 +12,13 @@ class TiXmlElement;
 
 namespace tessarine::projectfile {
 
+/// The three attributes of a colour stored byte by byte, red the lowest byte.
+struct ByteColourNames {
+    const char* red;
+    const char* green;
+    const char* blue;
+};
+
 /// Sets attributes in the forms of the project files: integers as "%d", reals as "%f" with a
 /// point, texts in their encoding, colours whole or as three bytes.
 class AttributeWriter {
@@ -27,8 +34,8 @@ public:
     void Factor(const char* name, float value);
     void Text(const char* name, const wchar_t* value) { Text(name, value, m_eEncoding); }
     void Text(const char* name, const wchar_t* value, TextEncoding encoding);
-    /// `prefix` followed by "R", "G" and "B", one byte each.
-    void ColourBytes(const std::string& prefix, COLORREF colour);
+    /// One byte each.
+    void ColourBytes(const ByteColourNames& names, COLORREF colour);
 
 private:
     TiXmlElement& m_Element;
@@ -54,9 +61,8 @@ public:
     void Byte(const char* name, BYTE& value) const;
     void Word(const char* name, WORD& value) const;
     void Colour(const char* name, COLORREF& value) const;
-    /// From `prefix` followed by "R", "G" and "B", the lowest byte of each; an absent one
-    /// counts as 0.
-    COLORREF ColourBytes(const std::string& prefix) const;
+    /// The lowest byte of each; an absent one counts as 0.
+    COLORREF ColourBytes(const ByteColourNames& names) const;
     /// A tile factor; 0 or less reads as 1.
     void Factor(const char* name, float& value) const;
     /// Copies at most `capacity - 1` characters and the NUL.

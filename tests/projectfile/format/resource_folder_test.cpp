@@ -90,8 +90,11 @@ TEST_F(ResourceFolderTest, ACopyOfOtherBytesIsNeverReplaced) {
 
 TEST_F(ResourceFolderTest, RelativeAndSlashedProjectPathsAreMadeFull) {
     AddClipart(page, Picture("a/img.png", 4, 4, kRed));
+    // An image path as a host may hold it, relative to the current folder.
+    AddClipart(page, Picture("b/other.png", 4, 4, kBlue))->m_strImagePath = L"b/other.png";
     ASSERT_TRUE(page.Serialize(true, L"bare.tpx"));
     EXPECT_TRUE(Exists("bare-KV/clipart/img.png"));
+    EXPECT_EQ(Read("bare-KV/clipart/other.png"), Read("b/other.png"));
     ASSERT_TRUE(page.Serialize(true, L"T:/slashed.tpx"));
     EXPECT_TRUE(Exists("slashed-KV/clipart/img.png"));
 
