@@ -99,7 +99,10 @@ protected:
                                {0, nullptr, 0}};
         EXPECT_EQ(manager.Install(&main, table), 1);
     }
-    ~DragDropTest() override { g_itemsAlive = 0; }
+    ~DragDropTest() override {
+        SetWindowProcedure(list, nullptr);  // it writes to `listHeard`
+        g_itemsAlive = 0;
+    }
 
     /// Feeds the pointer at a point of the screen to the queue and runs the loop.
     void Pointer(UINT message, int x, int y) {

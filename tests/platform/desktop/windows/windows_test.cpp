@@ -161,6 +161,7 @@ TEST_F(WindowsTest, SentRunsNowPostedWaitsInOrderAndFilters) {
     }
     EXPECT_EQ(order, (std::vector<UINT>{WM_USER + 3, WM_USER + 2, WM_USER + 5}));
     EXPECT_EQ(handled, (std::vector<UINT>{WM_USER + 1, WM_USER + 3}));
+    SetWindowProcedure(right, nullptr);  // `handled` goes before the window
 }
 
 class Counter : public CWnd {
