@@ -6,6 +6,8 @@
 #include <tessarine/platform/kit/image.h>
 #include <tessarine/platform/system/native_path.h>
 
+#include "page/imaging/shared_photos.h"
+
 #include <string>
 
 namespace {
@@ -16,7 +18,9 @@ enum ExifOrientation : int {
     kTurnedRight = 8,  // shown upright by a counter-clockwise quarter turn
 };
 
-int ReadOrientation(const CString& path) {
+}  // namespace
+
+int tessarine::photos::ReadExifOrientation(const CString& path) {
     const std::filesystem::path native = tessarine::ToNativePath(path);
     if (native.empty()) {
         return 0;
@@ -31,6 +35,8 @@ int ReadOrientation(const CString& path) {
     std::fclose(file);
     return info.IsExif ? info.Orientation : 0;
 }
+
+namespace {
 
 bool TurnUpright(FCObjImage& image, int orientation) {
     switch (orientation) {
@@ -70,7 +76,7 @@ Gdiplus::Bitmap* LoadUpright(const CString& path, int orientation) {
 
 Gdiplus::Bitmap* CheckExifOrientation(const CString& path) {
     if (Preferences::m_bAutoRotatePhoto) {
-        const int orientation = ReadOrientation(path);
+        const int orientation = tessarine::photos::ReadExifOrientation(path);
         if (orientation == kUpsideDown || orientation == kTurnedLeft ||
             orientation == kTurnedRight) {
             if (Gdiplus::Bitmap* upright = LoadUpright(path, orientation)) {

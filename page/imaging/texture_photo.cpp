@@ -1,10 +1,14 @@
-#include <tessarine/page/imaging/exif.h>
 #include <tessarine/page/imaging/texture_object.h>
 #include <tessarine/platform/graphics/bitmap.h>
 
+#include "page/imaging/shared_photos.h"
 #include "page/imaging/texture_bitmaps.h"
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
 #include <memory>
+#include <utility>
 
 using tessarine::texture::kArgb;
 
@@ -18,18 +22,29 @@ CRect ScaleCrop(const CRect& crop, float scale) {
     return {scaled(crop.left), scaled(crop.top), scaled(crop.right), scaled(crop.bottom)};
 }
 
-/// The full-resolution picture of `file` turned by `angle`; null when it does not decode.
-std::unique_ptr<Gdiplus::Bitmap> Reopen(const CString& file, int angle) {
-    std::unique_ptr<Gdiplus::Bitmap> source(CheckExifOrientation(file));
-    if (!tessarine::texture::HoldsPixels(source.get())) {
+/// The size at which the working bitmap would be drawn for `crop` to fill `photoRect`.
+CSize NeededSize(const Gdiplus::Bitmap& working, const CRect& crop, bool cropped,
+                 const CRect& photoRect) {
+    const double width = working.GetWidth();
+    const double height = working.GetHeight();
+    const double across = cropped ? crop.Width() : width;
+    const double down = cropped ? crop.Height() : height;
+    if (across <= 0 || down <= 0) {
+        return {};
+    }
+    const double zoom = std::max(photoRect.Width() / across, photoRect.Height() / down);
+    return {static_cast<int>(std::min(std::ceil(width * zoom), double{INT_MAX})),
+            static_cast<int>(std::min(std::ceil(height * zoom), double{INT_MAX}))};
+}
+
+/// The picture of `file` turned by `angle`, no smaller than a print of `needed` can show; null
+/// when it does not decode.
+std::unique_ptr<Gdiplus::Bitmap> Reopen(const CString& file, int angle, CSize needed) {
+    tessarine::PixelBuffer pixels = tessarine::photos::Reopen(file, angle, needed);
+    if (pixels.IsEmpty()) {
         return nullptr;
     }
-    if (angle != 0) {
-        if (Gdiplus::Bitmap* turned = TextureObject::ApplyRotation(angle, source.get())) {
-            source.reset(turned);
-        }
-    }
-    return source;
+    return tessarine::MakeBitmap(std::move(pixels));
 }
 
 }  // namespace
@@ -43,7 +58,10 @@ bool TextureObject::RebuildPhotoCache(Gdiplus::Graphics* graphics, const CRect& 
     delete m_pThumbnail;
     m_pThumbnail = nullptr;
 
-    std::unique_ptr<Gdiplus::Bitmap> reopened = fromFile ? Reopen(*file, angle) : nullptr;
+    std::unique_ptr<Gdiplus::Bitmap> reopened =
+        fromFile ? Reopen(*file, angle,
+                          NeededSize(*m_pRenderBitmap, m_rcCropRect, m_bCropEnabled, photoRect))
+                 : nullptr;
     Gdiplus::Bitmap* source = reopened ? reopened.get() : m_pRenderBitmap;
     CRect crop = m_rcCropRect;
     if (reopened) {

@@ -99,6 +99,10 @@ bool PixelBuffer::IsOpaque() const {
     return m_storage->opacity == Storage::Opacity::Opaque;
 }
 
+bool PixelBuffer::IsShared() const {
+    return m_storage && m_storage->owners.load(std::memory_order_acquire) > 1;
+}
+
 void PixelBuffer::MarkOpaque() {
     if (m_storage) {
         m_storage->opacity = Storage::Opacity::Opaque;

@@ -48,6 +48,9 @@ public:
 
     bool SharesPixelsWith(const PixelBuffer& other) const { return m_storage == other.m_storage; }
 
+    /// Whether another buffer holds the same pixels.
+    bool IsShared() const;
+
 private:
     struct Storage;
 
