@@ -53,6 +53,11 @@ protected:
             TextureObject::ApplyRotation(90, photo->m_Texture.GetRenderBitmap()));
         photo->SetCropRect(CRect(5, 10, 35, 50));
         photo->EnableShadow(true);
+        SColorBorderProp border;
+        border.m_crBorderColor = RGB(200, 0, 120);
+        border.m_iBorderWidth = 6;
+        border.m_iBorderUnit = SColorBorderProp::kPixels;
+        photo->ApplyColorBorder(border, false);
 
         CRect box(300, 40, 400, 140);
         page.CreateSceneObject(Quarters("src/clip.png", 20, 20), box, SCENE_OBJECT_CLIPART);
