@@ -109,6 +109,20 @@ bool Wrote(bool done, const fs::path& file) {
     return done;
 }
 
+// The files below `folder`, which the library filled.
+void WroteFolder(const fs::path& folder) {
+    std::vector<fs::path> files;
+    std::error_code error;
+    for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end;
+         it.increment(error)) {
+        if (it->is_regular_file(error)) {
+            files.push_back(it->path());
+        }
+    }
+    std::sort(files.begin(), files.end());
+    gWritten.insert(gWritten.end(), files.begin(), files.end());
+}
+
 bool Export(SceneGraph& page, const fs::path& file) {
     gProgress.Begin(("exporting " + file.filename().string()).c_str(), PROGRESS_RENDER_PAGE);
     const bool done = page.FastSaveToJPG(nullptr, EnginePath(file), CRect());
@@ -188,6 +202,8 @@ bool MakeCollage(const std::vector<CString>& photos, const fs::path& out) {
     const fs::path project = out / "collage.tpx";
     gProgress.Begin("saving collage.tpx", PROGRESS_HOST_0);
     gProgress.End(Wrote(page.Serialize(true, EnginePath(project)), project));
+    // The preferences have a project keep copies of its photos in a folder beside it.
+    WroteFolder(out / "collage-KV");
 
     SceneGraph reopened;
     reopened.Init(PhotoTemplateProcessor::GetInstance(), nullptr);
@@ -225,7 +241,7 @@ bool MakeShapeCollage(const fs::path& out) {
     return laidOut && Export(page, out / "heart.jpg");
 }
 
-// The first photo rebuilt from 1,600 tiles of all of them, matched by colour.
+// The middle photo of the list rebuilt from 1,600 tiles of all of them, matched by colour.
 bool MakeMosaic(const std::vector<CString>& photos, const fs::path& out) {
     MosaicCollage& mosaic = *MosaicCollage::GetInstance();
     for (const CString& photo : photos) {
@@ -236,7 +252,7 @@ bool MakeMosaic(const std::vector<CString>& photos, const fs::path& out) {
     Preferences::m_bDefaultEnableShadow[Preferences::kPhoto] = false;
 
     // The target at a size that gives tiles of a few dozen pixels.
-    Gdiplus::Bitmap photo(photos.front());
+    Gdiplus::Bitmap photo(photos[photos.size() / 2]);
     const double fit = 1200.0 / std::max(photo.GetWidth(), photo.GetHeight());
     const int width = std::max(40, static_cast<int>(photo.GetWidth() * fit));
     const int height = std::max(40, static_cast<int>(photo.GetHeight() * fit));
@@ -406,6 +422,8 @@ int main(int argc, char** argv) {
     const bool done = !photos.empty() && MakeCollage(photos, out) && MakeShapeCollage(out) &&
                       MakeMosaic(photos, out) && MakeCalendarPage(photos, out);
     ShutDown();
+    Wrote(fs::exists(out / "profile.ini"), out / "profile.ini");
+    Wrote(fs::exists(out / "tessarine.log"), out / "tessarine.log");
 
     std::printf("%s:\n", done ? "Wrote" : "Stopped after a failure, having written");
     for (const fs::path& file : gWritten) {
