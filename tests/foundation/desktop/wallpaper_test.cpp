@@ -3,6 +3,7 @@
 #include <tessarine/platform/system/code_page.h>
 
 #include "foundation/desktop/desktop_host.h"
+#include "support/background_schema.h"
 
 #include <cstdlib>
 #include <memory>
@@ -88,19 +89,6 @@ std::string ReadSetting(const char* key) {
     unref(settings);
     return value;
 }
-
-constexpr char kBackgroundSchema[] = R"(<schemalist>
-  <enum id="test.background.options">
-    <value nick="none" value="0"/><value nick="wallpaper" value="1"/>
-    <value nick="centered" value="2"/><value nick="scaled" value="3"/>
-    <value nick="stretched" value="4"/><value nick="zoom" value="5"/>
-  </enum>
-  <schema id="org.gnome.desktop.background" path="/org/gnome/desktop/background/">
-    <key name="picture-uri" type="s"><default>''</default></key>
-    <key name="picture-options" enum="test.background.options"><default>'zoom'</default></key>
-  </schema>
-</schemalist>
-)";
 
 TEST_F(WallpaperTest, DesktopSettingsTakeTheWallpaper) {
     Write("schemas/background.gschema.xml", kBackgroundSchema);

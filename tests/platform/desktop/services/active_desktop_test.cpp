@@ -1,5 +1,6 @@
 #include <tessarine/platform/desktop/wallpaper.h>
 
+#include "support/background_schema.h"
 #include "support/sandbox.h"
 
 #include <array>
@@ -12,19 +13,6 @@
 
 namespace tessarine::test {
 namespace {
-
-constexpr char kBackgroundSchema[] = R"(<schemalist>
-  <enum id="test.background.options">
-    <value nick="none" value="0"/><value nick="wallpaper" value="1"/>
-    <value nick="centered" value="2"/><value nick="scaled" value="3"/>
-    <value nick="stretched" value="4"/><value nick="zoom" value="5"/>
-  </enum>
-  <schema id="org.gnome.desktop.background" path="/org/gnome/desktop/background/">
-    <key name="picture-uri" type="s"><default>''</default></key>
-    <key name="picture-options" enum="test.background.options"><default>'zoom'</default></key>
-  </schema>
-</schemalist>
-)";
 
 /// The output of a command, without its last line break; empty when it failed.
 std::string Output(const std::string& command) {
