@@ -62,5 +62,10 @@ bool SPhotoResourceLock::IsLoadDue() const {
 
 void SPhotoResourceLock::WaitForLoad() const {
     std::unique_lock guard(m_Mutex);
+    // The loader cannot install its result while this thread holds the lock: a holder sees the
+    // photo as it took it.
+    if (m_Owner == std::this_thread::get_id()) {
+        return;
+    }
     m_Changed.wait(guard, [&] { return !m_bLoadDue; });
 }

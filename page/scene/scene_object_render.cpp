@@ -1,6 +1,7 @@
 #include <tessarine/foundation/gdiplus_helpers.h>
 #include <tessarine/foundation/preferences.h>
 #include <tessarine/foundation/rectangles.h>
+#include <tessarine/page/scene/photo_object.h>
 #include <tessarine/page/scene/scene_graph.h>
 #include <tessarine/page/scene/scene_object.h>
 #include <tessarine/platform/graphics/brush.h>
@@ -96,6 +97,10 @@ void SSceneObject::RenderPositionText(Gdiplus::Graphics& g, const CRect& rect) {
 }
 
 Gdiplus::Bitmap* SSceneObject::RenderToTexture(int width, int height) {
+    // A photo still loading is drawn with its picture, as every output off the screen is.
+    if (const SPhotoObject* photo = CheckPhotoType()) {
+        photo->m_ResourceLock.WaitForLoad();
+    }
     if (width == 0 || height == 0) {
         width = GetImageWidth();
         height = GetImageHeight();

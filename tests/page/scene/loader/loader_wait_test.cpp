@@ -91,12 +91,18 @@ TEST_F(LoadingPhotoTest, AnEffectOnALoadingPhotoWorksOnItsPicture) {
     EXPECT_EQ(photo->m_strImagePath, quarters);
 }
 
-TEST_F(LoadingPhotoTest, APageExportShowsAPhotoStillLoading) {
+TEST_F(LoadingPhotoTest, PageAndPhotoExportsShowAPhotoStillLoading) {
     Create(quarters, CRect(0, 0, 400, 300));
     const std::unique_ptr<Gdiplus::Bitmap> exported(page.FastSaveToJPG(nullptr, CRect()));
     ASSERT_NE(exported, nullptr);
     EXPECT_TRUE(Near(PixelAt(*exported, 50, 50), kRed));
     EXPECT_TRUE(Near(PixelAt(*exported, 350, 250), kYellow));
+
+    SPhotoObject* alone = Create(quarters, CRect(0, 0, 400, 300));
+    const std::unique_ptr<Gdiplus::Bitmap> texture(alone->RenderToTexture(0, 0));
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->GetWidth(), 400U);
+    EXPECT_TRUE(Near(PixelAt(*texture, 350, 250), kYellow));
 }
 
 }  // namespace
