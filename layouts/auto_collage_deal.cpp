@@ -19,6 +19,21 @@ namespace layouts = tessarine::layouts;
 
 namespace {
 
+/// The photos that can be dealt: those that have a thumbnail.
+int DealablePhotos(const AutoCollage& collage) {
+    return static_cast<int>(std::min(collage.m_PhotoPathList.size(), collage.m_PhotoCache.size()));
+}
+
+/// How many photos a deal takes from `dealable`, by the settings of the instance, as dealing
+/// always reads them; 0 when there is nothing to deal.
+int PhotosToDeal(int dealable) {
+    if (dealable < 1) {
+        return 0;
+    }
+    const AutoCollage* settings = AutoCollage::GetInstance();
+    return settings->m_bUseAllPhotos ? dealable : settings->m_iPhotoCount;
+}
+
 /// m swaps of two `gRandGen` draws each, the first position drawn first.
 void MixIndices(std::vector<int>& indices) {
     const int m = static_cast<int>(indices.size());
@@ -88,14 +103,9 @@ void tessarine::layouts::ShowLinked(SPhotoObject& photo, Gdiplus::Bitmap* bitmap
 }
 
 void AutoCollage::Regenerate_LinkedImage(SceneGraph* page) {
-    if (!page || m_PhotoPathList.empty() || m_PhotoCache.empty()) {
-        return;
-    }
-    // Only photos that have a thumbnail can be dealt.
-    const int n = static_cast<int>(std::min(m_PhotoPathList.size(), m_PhotoCache.size()));
-    const AutoCollage* settings = GetInstance();
-    const int m = settings->m_bUseAllPhotos ? n : settings->m_iPhotoCount;
-    if (m < 1) {
+    const int n = DealablePhotos(*this);
+    const int m = PhotosToDeal(n);
+    if (!page || m < 1) {
         return;
     }
     std::vector<int> indices = ChoosePhotos(n, m);
@@ -112,13 +122,8 @@ void AutoCollage::Regenerate_LinkedImage(SceneGraph* page) {
 }
 
 void AutoCollage::Shuffle(SceneGraph* page) {
-    if (!page || m_PhotoPathList.empty() || m_PhotoCache.empty()) {
-        return;
-    }
-    const int n = static_cast<int>(std::min(m_PhotoPathList.size(), m_PhotoCache.size()));
-    const AutoCollage* settings = GetInstance();
-    const int m = settings->m_bUseAllPhotos ? n : settings->m_iPhotoCount;
-    if (m < 1) {
+    const int m = PhotosToDeal(DealablePhotos(*this));
+    if (!page || m < 1) {
         return;
     }
     // Every one of the first m objects gives its image, so that none is lost.

@@ -51,6 +51,16 @@ int FirstLargest(const std::vector<ObjectNode*>& nodes, Measure measure) {
     return found;
 }
 
+/// The last steps that every layout shares: its cells become the page's objects, which are
+/// restacked and given their photos.
+void FillCells(AutoCollage& collage, SceneGraph& page, layouts::NodeList& nodes) {
+    collage.SetProgressValue(40);
+    collage.CreateObjectByNodeList(nodes.Nodes());
+    collage.SetProgressValue(80);
+    collage.RandSwap(&page);
+    collage.Regenerate_LinkedImage(&page);
+    collage.SetProgressValue(100);
+}
 }  // namespace
 
 void AutoCollage::Generate(SceneGraph* page) {
@@ -96,12 +106,7 @@ void AutoCollage::GenerateIrregular(SceneGraph* page) {
     for (int i = 0; i < target - count && !nodes.Nodes().empty(); ++i) {
         nodes.Remove(gRandGen.randI(0, static_cast<int>(nodes.Nodes().size()) - 1));
     }
-    SetProgressValue(40);
-    CreateObjectByNodeList(nodes.Nodes());
-    SetProgressValue(80);
-    RandSwap(page);
-    Regenerate_LinkedImage(page);
-    SetProgressValue(100);
+    FillCells(*this, *page, nodes);
 }
 
 void AutoCollage::GenerateGrid(SceneGraph* page) {
@@ -142,12 +147,7 @@ void AutoCollage::GenerateGrid(SceneGraph* page) {
             nodes.Append(new ObjectNode(cell));
         }
     }
-    SetProgressValue(40);
-    CreateObjectByNodeList(nodes.Nodes());
-    SetProgressValue(80);
-    RandSwap(page);
-    Regenerate_LinkedImage(page);
-    SetProgressValue(100);
+    FillCells(*this, *page, nodes);
 }
 
 int AutoCollage::FindSplittableNode(std::vector<ObjectNode*>& nodes) {
