@@ -1,5 +1,7 @@
+#include <tessarine/foundation/preferences.h>
 #include <tessarine/foundation/rectangles.h>
 #include <tessarine/page/scene/edit_profile.h>
+#include <tessarine/page/scene/photo_object.h>
 #include <tessarine/page/scene/scene_graph.h>
 #include <tessarine/page/scene/scene_object.h>
 #include <tessarine/platform/system/numeric.h>
@@ -148,13 +150,17 @@ void SSceneObject::UpdateBoundingBoxByRenderRect() {
                        map(m_rcRender.right, page.left), map(m_rcRender.bottom, page.top)};
 }
 
-void SSceneObject::ChangeBoundingBox(const CRect& rect, bool /*autoCrop*/) {
+void SSceneObject::ChangeBoundingBox(const CRect& rect, bool autoCrop) {
     m_rcBoundingBox = rect;
     if (m_pSceneGraph) {
         m_dRenderZoom = PageZoom();
     }
     UpdateRenderRectByBoundingBox();
     OnResizing();
+    if (SPhotoObject* photo = CheckPhotoType();
+        photo && autoCrop && Preferences::m_bAutoCropPhoto) {
+        photo->AutoCropRect();
+    }
     SetModified();
 }
 

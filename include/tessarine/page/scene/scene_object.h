@@ -124,7 +124,8 @@ public:
     void UpdateRenderRectByBoundingBox();
     /// The render rectangle mapped back into page pixels; nothing without a page or a zoom.
     void UpdateBoundingBoxByRenderRect();
-    /// Moves and resizes the object, and sets the modified flag.
+    /// Moves and resizes the object, and sets the modified flag. A photo is cropped anew to its
+    /// new shape when `autoCrop` is set and the preferences crop automatically.
     void ChangeBoundingBox(const CRect& rect, bool autoCrop);
     /// Centres the render rectangle on `point`, keeping its size, and sets the modified flag.
     void SetCenterPoint(CPoint& point);

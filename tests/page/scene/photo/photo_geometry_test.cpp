@@ -146,6 +146,26 @@ TEST_F(PhotoGeometryTest, FrameInsetsFollowTheRectangleTheyAreAskedFor) {
     }
 }
 
+TEST_F(PhotoGeometryTest, ANewBoundingBoxCropsOnlyWhenAskedAndAllowed) {
+    auto photo = Photo(CRect(0, 0, 200, 100));
+    const CRect chosen(0, 0, 10, 10);
+    // A square box takes the largest centred square of the 400 x 300 picture.
+    const CRect centredSquare(50, 0, 350, 300);
+    struct Case {
+        bool preference;
+        bool asked;
+        CRect crop;
+    };
+    for (const Case& c :
+         {Case{true, true, centredSquare}, Case{true, false, chosen}, Case{false, true, chosen}}) {
+        Preferences::m_bAutoCropPhoto = c.preference;
+        photo->SetCropRect(chosen);
+        photo->ChangeBoundingBox(CRect(0, 0, 100, 100), c.asked);
+        EXPECT_EQ(photo->m_rcCrop, c.crop) << c.preference << c.asked;
+        EXPECT_EQ(photo->m_rcRender, CRect(0, 0, 100, 100));
+    }
+}
+
 TEST_F(PhotoGeometryTest, APhotoWithoutAPageMeasuresWithoutDividingByIt) {
     SPhotoObject photo;
     EXPECT_TRUE(photo.LoadImageW(quarters, true));
@@ -190,9 +210,9 @@ TEST_F(PhotoGeometryTest, FitsThePictureIntoItsCellByMode) {
         int mode;
         CRect box;
     };
-    for (const Case& c : {Case{1, {0, 25, 200, 175}}, Case{2, {-33, 0, 233, 200}},
-                          Case{3, {-17, 12, 216, 187}}, Case{0, {-17, 12, 216, 187}},
-                          Case{7, {-17, 12, 216, 187}}, Case{1, {0, 25, 200, 175}}}) {
+    for (const Case& c :
+         {Case{1, {0, 25, 200, 175}}, Case{2, {-33, 0, 233, 200}}, Case{3, {-17, 12, 216, 187}},
+          Case{0, {-17, 12, 216, 187}}, Case{7, {-17, 12, 216, 187}}, Case{1, {0, 25, 200, 175}}}) {
         photo->UpdateRenderRectbyPhoto(c.mode);
         EXPECT_EQ(photo->m_rcRender, c.box) << c.mode;
         EXPECT_EQ(photo->GetBoundingBox(), c.box) << c.mode;
