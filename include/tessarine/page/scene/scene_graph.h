@@ -134,7 +134,8 @@ public:
     SSceneObject* PasteSceneObject(SSceneObject* source);
     /// Deletes an object of the page and sets the modified flag; false for any other.
     bool DeleteSceneObject(SSceneObject* object);
-    /// Deletes each object, taking it out of the list when it is there; false for none.
+    /// Deletes each of the page's own objects among `objects`, once, and sets the modified flag;
+    /// objects of other pages are left alone. False for an empty vector.
     bool DeleteSceneObject(std::vector<SSceneObject*>& objects);
     int GetSceneObjectCount() const { return static_cast<int>(m_PhotoList.size()); }
     int GetPhotoListCount() const { return GetSceneObjectCount(); }
