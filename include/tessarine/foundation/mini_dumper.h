@@ -19,6 +19,6 @@ public:
     /// nothing to report.
     static void Enable(const wchar_t* appName, bool showErrors);
 
-private:
+    /// The name given to `Enable`, cut to 259 characters; empty before.
     static std::array<wchar_t, kMiniDumperNameLength> m_szAppName;
 };
