@@ -42,6 +42,7 @@
 #include <tessarine/page/resources/border.h>
 #include <tessarine/page/resources/border_manager.h>
 #include <tessarine/page/resources/clipart.h>
+#include <tessarine/page/resources/frame_files.h>
 #include <tessarine/page/resources/resource_catalogue.h>
 #include <tessarine/page/resources/resource_category.h>
 #include <tessarine/page/resources/resource_chunk.h>

@@ -1,8 +1,8 @@
 #include <tessarine/foundation/file_system.h>
 #include <tessarine/foundation/paths.h>
 #include <tessarine/page/resources/border_manager.h>
+#include <tessarine/page/resources/frame_files.h>
 
-#include "page/resources/frame_files.h"
 #include "page/resources/resource_catalogue_impl.h"
 #include "page/resources/resource_folder.h"
 

@@ -1,8 +1,7 @@
 #include <tessarine/page/imaging/texture_object.h>
 #include <tessarine/page/resources/border.h>
+#include <tessarine/page/resources/frame_files.h>
 #include <tessarine/platform/graphics/bitmap.h>
-
-#include "page/resources/frame_files.h"
 
 SComplexBorder::SComplexBorder(const wchar_t* name, const wchar_t* imagePath,
                                const wchar_t* maskPath, const wchar_t* frmPath)

@@ -1,6 +1,5 @@
-#include "page/resources/frame_files.h"
-
 #include <tessarine/page/resources/border_manager.h>
+#include <tessarine/page/resources/frame_files.h>
 #include <tessarine/platform/system/files.h>
 #include <tessarine/platform/system/host.h>
 #include <tessarine/platform/system/native_path.h>

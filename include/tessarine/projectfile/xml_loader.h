@@ -4,6 +4,8 @@
 #include <tessarine/platform/system/cstring.h>
 #include <tessarine/platform/system/export.h>
 
+class BoarderManager;
+class SComplexBorder;
 class SceneGraph;
 class SPhotoObject;
 class TiXmlElement;
@@ -100,6 +102,18 @@ public:
     /// under its own file name, and gives the copy's path. An existing file of that name is
     /// never replaced; only a regular image file is copied. Empty for no kind.
     static CString DealExtractImage(const wchar_t* source, const wchar_t* destination, int kind);
+
+    // The frame library's two files, read and written as the frame library does itself.
+
+    /// Reads a frame's margin file into its four margins; false, with a message, when the file
+    /// does not load.
+    static bool LoadComplexBoarder(SComplexBorder* frame, const wchar_t* path);
+    /// Adds the colour-frame templates of the list file to the library; false when it does not
+    /// load.
+    static bool LoadColorBoarder(BoarderManager* library, const wchar_t* path);
+    /// Writes the library's colour-frame templates to the list file, replacing it whole or not at
+    /// all; false when it cannot be written.
+    static bool SaveColorBoarder(BoarderManager* library, const wchar_t* path);
 
     /// Always empty.
     static CString GetModifiedPhotoPath(const wchar_t* path);
