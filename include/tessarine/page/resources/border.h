@@ -92,6 +92,9 @@ public:
     /// high-quality bilinear with high-quality pixel offset, or else the default interpolation
     /// and smoothing.
     void RenderGdiPlus(Gdiplus::Graphics& graphics, const CRect& rect, bool highQuality) override;
+    /// Frames `photo`'s display cache as `ApplyTo` does, under the photo's lock; nothing for a
+    /// null photo. Defined with the photo, whose layer lies above the frame's.
+    void Apply(SPhotoObject* photo) override;
     void UpdateTexture() override;
     void UpdateResourceW() override;
     bool NeedUpdateTexture() const override;

@@ -122,5 +122,17 @@ TEST_F(PhotoDecorationTest, DecoratingCropsAutomaticallyOnlyWhenThePreferencesAl
     }
 }
 
+TEST_F(PhotoDecorationTest, AFrameAppliedThroughItsBaseLaysItselfOverThePhotosCache) {
+    auto photo = Photo(CRect(0, 0, 200, 150));
+    Draw(*photo);  // builds the display cache, undecorated
+    SBorder& border = *frame();
+    border.Apply(nullptr);
+    border.Apply(photo.get());
+    const auto canvas = Draw(*photo);  // same size: the framed cache is drawn as it is
+    EXPECT_TRUE(Near(PixelAt(*canvas, 4, 4), kNavy));
+    EXPECT_TRUE(Near(PixelAt(*canvas, 50, 40), kRed));
+    EXPECT_TRUE(Near(PixelAt(*canvas, 150, 110), kYellow));
+}
+
 }  // namespace
 }  // namespace tessarine::test
