@@ -123,6 +123,19 @@ public:
     /// Writes the working bitmap in the format of the path's extension.
     bool SaveRenderBitmapAsImage(const wchar_t* path);
 
+    CString m_strFilePath;
+    Gdiplus::Bitmap* m_pRenderBitmap = nullptr;        ///< owned unless `m_bLinked`
+    Gdiplus::Bitmap* m_pThumbnail = nullptr;           ///< owned
+    Gdiplus::CachedBitmap* m_pCachedBitmap = nullptr;  ///< owned
+    CSize m_CachedSize{0, 0};  ///< 0 x 0: the next refresh rebuilds the cache
+    int m_iFileType = 0;
+    bool m_bHasMask = false;
+    bool m_bCropEnabled = false;
+    CRect m_rcCropRect;
+    double m_dTransparency = 1.0;
+    bool m_bRenderCached = false;
+    bool m_bLinked = false;
+
 private:
     void ReleaseRenderBitmap();
     void DropCache();
@@ -133,18 +146,6 @@ private:
     bool RebuildPhotoCache(Gdiplus::Graphics* graphics, const CRect& photoRect,
                            const CRect& frameRect, const CString* file, int angle);
 
-    CString m_strFilePath;
-    Gdiplus::Bitmap* m_pRenderBitmap = nullptr;
-    Gdiplus::Bitmap* m_pThumbnail = nullptr;
-    Gdiplus::CachedBitmap* m_pCachedBitmap = nullptr;
-    CSize m_CachedSize{0, 0};
-    int m_iFileType = 0;
-    bool m_bHasMask = false;
-    bool m_bCropEnabled = false;
-    CRect m_rcCropRect;
-    double m_dTransparency = 1.0;
-    bool m_bRenderCached = false;
-    bool m_bLinked = false;
     bool m_bEdited = false;
     // Whether the cache was built for a print that reopens the file: such a cache is not the one
     // the screen wants, nor the other way round, even at the same size.

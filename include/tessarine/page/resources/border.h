@@ -115,7 +115,6 @@ public:
     const CString& GetMaskPath() const { return m_strMaskPath; }
     const CString& GetFrmPath() const { return m_strFrmPath; }
 
-private:
     std::unique_ptr<Gdiplus::Bitmap> m_pFrameBitmap;
     std::unique_ptr<Gdiplus::Bitmap> m_pMaskBitmap;
     CString m_strMaskPath;

@@ -65,10 +65,10 @@ public:
     void CreateAllCategory() {}
     void Teminate();
 
+    std::vector<std::unique_ptr<SClipartResource>> m_CurCategoryClipartList;
+    std::vector<std::unique_ptr<SClipartCategory>> m_CategoryList;
+
 private:
     friend class tessarine::Singleton<ClipartManager>;
     ClipartManager();
-
-    std::vector<std::unique_ptr<SClipartResource>> m_CurCategoryClipartList;
-    std::vector<std::unique_ptr<SClipartCategory>> m_CategoryList;
 };

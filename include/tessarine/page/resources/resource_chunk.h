@@ -39,11 +39,11 @@ public:
     /// Nothing.
     void GeneratePictureBitmapResource(Gdiplus::Bitmap*& bitmap);
 
-private:
-    friend class tessarine::Singleton<ResourceChunk>;
-    ResourceChunk();
-
     std::unique_ptr<Gdiplus::Bitmap> m_pDragOverBitmap;
     // A raw pointer, because the label is made through `GenerateBitmapResource`'s reference.
     Gdiplus::Bitmap* m_pDropPhotoBitmap = nullptr;
+
+private:
+    friend class tessarine::Singleton<ResourceChunk>;
+    ResourceChunk();
 };
