@@ -53,6 +53,13 @@ std::optional<Bytes> ReadUpTo(int descriptor, std::uint64_t count, std::uint64_t
 }
 
 bool WriteAll(int descriptor, std::span<const BYTE> content) {
+    if (const std::optional<WriteFault> fault = TakeWriteStep()) {
+        // A disk runs full, or a process dies, part of the way through.
+        const std::span<const BYTE> half = content.first(content.size() / 2);
+        [[maybe_unused]] const ssize_t ignored = write(descriptor, half.data(), half.size());
+        MeetWriteFault(*fault);
+        return false;
+    }
     while (!content.empty()) {
         const ssize_t written = write(descriptor, content.data(), content.size());
         if (written < 0 && errno == EINTR) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <tessarine/platform/system/types.h>
+#include <tessarine/platform/system/write_faults.h>
 
 #include "platform/system/file_descriptor.h"
 
@@ -18,6 +19,16 @@ FileDescriptor OpenRegularFile(const std::filesystem::path& path);
 /// buffer starts at `expected` bytes and grows as needed.
 std::optional<Bytes> ReadUpTo(int descriptor, std::uint64_t count, std::uint64_t expected = 0);
 
+/// Writes the whole of `content`; one step of writing (see write_faults.h).
 bool WriteAll(int descriptor, std::span<const BYTE> content);
+
+/// Counts one step of writing a file, and gives the fault armed for it.
+std::optional<WriteFault> TakeWriteStep();
+
+/// Sets errno as a full disk does, or kills the process.
+void MeetWriteFault(WriteFault fault);
+
+/// Counts one step of writing a file; true, with errno set, when it is to fail.
+bool WriteStepFails();
 
 }  // namespace tessarine

@@ -63,6 +63,9 @@ bool IsReadOnly(const struct stat& status) {
 }
 
 bool SyncFolder(const fs::path& folder) {
+    if (WriteStepFails()) {
+        return false;
+    }
     const FileDescriptor directory(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     return directory.IsOpen() && fsync(directory.Get()) == 0;
 }
@@ -76,6 +79,9 @@ public:
         const std::string title = target.filename().string().substr(0, kLongestTitle);
         std::string name = target.parent_path().string();
         name.append("/.").append(title).append(".XXXXXX");
+        if (WriteStepFails()) {
+            return;
+        }
         m_file = FileDescriptor(mkostemp(name.data(), O_CLOEXEC));
         if (m_file.IsOpen()) {
             m_path = std::move(name);
@@ -91,10 +97,13 @@ public:
 
     bool IsOpen() const { return m_file.IsOpen(); }
     int Descriptor() const { return m_file.Get(); }
-    bool Close() { return m_file.Close(); }
+    bool Close() {
+        const bool failed = WriteStepFails();
+        return m_file.Close() && !failed;
+    }
 
     bool RenameTo(const fs::path& target) {
-        if (rename(m_path.c_str(), target.c_str()) != 0) {
+        if (WriteStepFails() || rename(m_path.c_str(), target.c_str()) != 0) {
             return false;
         }
         m_path.clear();
@@ -110,7 +119,7 @@ bool WriteChecked(int descriptor, std::span<const BYTE> content, Durability dura
     struct stat written {};
     return WriteAll(descriptor, content) && fstat(descriptor, &written) == 0 &&
            static_cast<std::uint64_t>(written.st_size) == content.size() &&
-           (durability != Durability::PowerCut || fsync(descriptor) == 0);
+           (durability != Durability::PowerCut || (!WriteStepFails() && fsync(descriptor) == 0));
 }
 
 }  // namespace
@@ -157,8 +166,10 @@ bool CopyToNewFile(const wchar_t* source, const wchar_t* target) {
     if (!from.IsOpen() || native.empty() || fstat(from.Get(), &status) != 0) {
         return false;
     }
-    FileDescriptor to(open(native.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
-                           status.st_mode & 0777));
+    FileDescriptor to(WriteStepFails() ? -1
+                                       : open(native.c_str(),
+                                              O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
+                                              status.st_mode & 0777));
     if (!to.IsOpen()) {
         return false;
     }
@@ -174,7 +185,8 @@ bool CopyToNewFile(const wchar_t* source, const wchar_t* target) {
             break;
         }
     }
-    copied = to.Close() && copied;
+    const bool closeFailed = WriteStepFails();
+    copied = to.Close() && !closeFailed && copied;
     if (!copied) {
         unlink(native.c_str());
     }

@@ -138,7 +138,7 @@ bool HaveSameContent(const wchar_t* first, const wchar_t* second) {
 
 bool CreateFolder(const wchar_t* path) {
     const fs::path native = ToNativePath(path);
-    return !native.empty() && mkdir(native.c_str(), 0777) == 0;
+    return !native.empty() && !WriteStepFails() && mkdir(native.c_str(), 0777) == 0;
 }
 
 bool RemoveFile(const wchar_t* path) {
