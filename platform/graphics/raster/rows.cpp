@@ -10,8 +10,14 @@ namespace tessarine::raster {
 namespace {
 
 using Lanes = float __attribute__((vector_size(2 * sizeof(Channels))));
-using LanesInMemory = float __attribute__((vector_size(sizeof(Lanes)), aligned(4), may_alias));
 constexpr int kLaneCount = sizeof(Lanes) / sizeof(float);
+
+// Rows are aligned to a float only: vectors go through memcpy, which compiles to unaligned loads
+// and stores, where a cast to a vector pointer would promise the vector's own alignment. A macro,
+// since a function of these vectors would change with each variant's instruction set.
+#define TESSARINE_LOAD_LANES(lanes, floats) \
+    Lanes lanes;                            \
+    std::memcpy(&(lanes), (floats), sizeof(lanes))
 
 }  // namespace
 
@@ -24,15 +30,12 @@ void SumRows(const float* const* rows, const float* weights, int taps, int count
     for (; x + kBlock <= count; x += kBlock) {
         Lanes block[kVectors] = {};
         for (int t = 0; t < taps; ++t) {
-            const auto* row = reinterpret_cast<const LanesInMemory*>(rows[t] + x);
             for (int v = 0; v < kVectors; ++v) {
-                block[v] += row[v] * weights[t];
+                TESSARINE_LOAD_LANES(row, rows[t] + x + v * kLaneCount);
+                block[v] += row * weights[t];
             }
         }
-        auto* out = reinterpret_cast<LanesInMemory*>(sum + x);
-        for (int v = 0; v < kVectors; ++v) {
-            out[v] = block[v];
-        }
+        std::memcpy(sum + x, block, sizeof block);
     }
     for (; x < count; ++x) {
         float total = 0;
@@ -65,10 +68,12 @@ void ResampleRow(const float* row, const WeightTable& weights, RGBQUAD* out) {
         Lanes second{};
         int k = 0;
         for (; k + kPixelsPerStep * kChannelCount <= count; k += kPixelsPerStep * kChannelCount) {
-            const auto* values = reinterpret_cast<const LanesInMemory*>(pixel + k);
-            const auto* factors = reinterpret_cast<const LanesInMemory*>(weight + k);
-            first += values[0] * factors[0];
-            second += values[1] * factors[1];
+            TESSARINE_LOAD_LANES(firstValues, pixel + k);
+            TESSARINE_LOAD_LANES(firstFactors, weight + k);
+            TESSARINE_LOAD_LANES(secondValues, pixel + k + kLaneCount);
+            TESSARINE_LOAD_LANES(secondFactors, weight + k + kLaneCount);
+            first += firstValues * firstFactors;
+            second += secondValues * secondFactors;
         }
         const Lanes both = first + second;
         Channels total = __builtin_shufflevector(both, both, 0, 1, 2, 3) +
