@@ -45,24 +45,7 @@ FCObjImage* LoadCanvasTexture() {
 }  // namespace
 
 void SPhotoObject::ApplyEffect(FCInterface_PixelProcess& processor) {
-    if (!WaitForLoader()) {
-        return;
-    }
-    {
-        const std::lock_guard lock(m_ResourceLock);
-        Gdiplus::Bitmap* working = m_Texture.GetRenderBitmap();
-        if (!working) {
-            return;
-        }
-        History().SubmitUndo_PhotoProcessPrev(m_pSceneGraph, this, m_Texture);
-        if (std::unique_ptr<Gdiplus::Bitmap> result = Processed(*working, processor)) {
-            m_Texture.SetRenderBitmap(result.release());
-        }
-        // The file no longer shows these pixels: prints draw the working bitmap.
-        m_Texture.MarkEdited();
-        History().SubmitUndo_PhotoProcessPost(m_pSceneGraph, this, m_Texture);
-    }
-    EditProfile::GetInstance()->SetModifyFlag(true);
+    RunOnPicture(processor, 0);
 }
 
 void SPhotoObject::ClothTexture() {
@@ -71,14 +54,16 @@ void SPhotoObject::ClothTexture() {
 }
 
 void SPhotoObject::RotateLeft() {
-    TurnQuarter(false);
+    FCPixelRotate270 processor;
+    RunOnPicture(processor, -kQuarterTurn);
 }
 
 void SPhotoObject::RotateRight() {
-    TurnQuarter(true);
+    FCPixelRotate90 processor;
+    RunOnPicture(processor, kQuarterTurn);
 }
 
-void SPhotoObject::TurnQuarter(bool right) {
+void SPhotoObject::RunOnPicture(FCInterface_PixelProcess& processor, int turn) {
     if (!WaitForLoader()) {
         return;
     }
@@ -88,24 +73,31 @@ void SPhotoObject::TurnQuarter(bool right) {
         if (!working) {
             return;
         }
-        History().SubmitUndo_PhotoRotatePrev(m_pSceneGraph, this, m_Texture, m_rcCrop,
-                                             m_iRotateAngle);
-        FCPixelRotate90 clockwise;
-        FCPixelRotate270 counterClockwise;
-        FCInterface_PixelProcess& turn =
-            right ? static_cast<FCInterface_PixelProcess&>(clockwise) : counterClockwise;
-        if (std::unique_ptr<Gdiplus::Bitmap> result = Processed(*working, turn)) {
+        if (turn == 0) {
+            History().SubmitUndo_PhotoProcessPrev(m_pSceneGraph, this, m_Texture);
+        } else {
+            History().SubmitUndo_PhotoRotatePrev(m_pSceneGraph, this, m_Texture, m_rcCrop,
+                                                 m_iRotateAngle);
+        }
+        if (std::unique_ptr<Gdiplus::Bitmap> result = Processed(*working, processor)) {
             m_Texture.SetRenderBitmap(result.release());
         }
-        m_iRotateAngle += right ? kQuarterTurn : -kQuarterTurn;
-        if (m_iRotateAngle < 0) {
-            m_iRotateAngle += kFullTurn;
-        } else if (m_iRotateAngle >= kFullTurn) {
-            m_iRotateAngle -= kFullTurn;
+        if (turn == 0) {
+            // The file no longer shows these pixels: prints draw the working bitmap.
+            m_Texture.MarkEdited();
+            History().SubmitUndo_PhotoProcessPost(m_pSceneGraph, this, m_Texture);
+        } else {
+            // A turned file still shows them, turned again when a print reloads it.
+            m_iRotateAngle += turn;
+            if (m_iRotateAngle < 0) {
+                m_iRotateAngle += kFullTurn;
+            } else if (m_iRotateAngle >= kFullTurn) {
+                m_iRotateAngle -= kFullTurn;
+            }
+            FitCropToImage();
+            History().SubmitUndo_PhotoRotatePost(m_pSceneGraph, this, m_Texture, m_rcCrop,
+                                                 m_iRotateAngle);
         }
-        FitCropToImage();
-        History().SubmitUndo_PhotoRotatePost(m_pSceneGraph, this, m_Texture, m_rcCrop,
-                                             m_iRotateAngle);
     }
     EditProfile::GetInstance()->SetModifyFlag(true);
 }

@@ -14,10 +14,14 @@ bool SPhotoResourceLock::TakeIf(std::thread::id self, bool waitForLoad) {
     return true;
 }
 
-void SPhotoResourceLock::lock() {
+void SPhotoResourceLock::Take(bool waitForLoad) {
     const std::thread::id self = std::this_thread::get_id();
     std::unique_lock guard(m_Mutex);
-    m_Changed.wait(guard, [&] { return TakeIf(self, true); });
+    m_Changed.wait(guard, [&] { return TakeIf(self, waitForLoad); });
+}
+
+void SPhotoResourceLock::lock() {
+    Take(true);
 }
 
 bool SPhotoResourceLock::try_lock() {
@@ -26,9 +30,7 @@ bool SPhotoResourceLock::try_lock() {
 }
 
 void SPhotoResourceLock::LockAsShown() {
-    const std::thread::id self = std::this_thread::get_id();
-    std::unique_lock guard(m_Mutex);
-    m_Changed.wait(guard, [&] { return TakeIf(self, false); });
+    Take(false);
 }
 
 void SPhotoResourceLock::unlock() {

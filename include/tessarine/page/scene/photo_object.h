@@ -62,6 +62,8 @@ public:
 private:
     /// Takes the lock when `self` may have it now; true when taken.
     bool TakeIf(std::thread::id self, bool waitForLoad);
+    /// Waits until `TakeIf` takes it.
+    void Take(bool waitForLoad);
 
     mutable std::mutex m_Mutex;
     mutable std::condition_variable m_Changed;
@@ -333,8 +335,9 @@ private:
     bool WaitForLoader();
     /// Runs `processor` over the working bitmap as one undoable effect.
     void ApplyEffect(FCInterface_PixelProcess& processor);
-    /// A quarter turn, clockwise when `right`, as one undoable step.
-    void TurnQuarter(bool right);
+    /// Runs `processor` over the working bitmap as one undoable step: an effect for `turn` 0,
+    /// else a quarter turn by `turn` degrees.
+    void RunOnPicture(FCInterface_PixelProcess& processor, int turn);
     /// The centred crop for the picture area, or the whole picture when that does not fit it.
     void FitCropToImage();
 

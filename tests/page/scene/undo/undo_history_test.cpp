@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -158,35 +159,43 @@ protected:
         }
     }
 
+    /// For each seed a full history of `edit`s, the view zooming between them; then every step
+    /// undone and redone, each to the state that `stateOf` gave after that step.
+    template <typename Edit, typename StateOf>
+    void EditUndoAndRedo(std::uint32_t seeds, Edit edit, StateOf stateOf) {
+        for (std::uint32_t seed = 1; seed <= seeds; ++seed) {
+            SCOPED_TRACE(seed);
+            random.seed(seed);
+            History().ClearAllUndoInst();
+            std::vector states{stateOf()};
+            for (int step = 0; step < UndoRedoManager::kMaxActions; ++step) {
+                ShowAnyView();
+                edit();
+                states.push_back(stateOf());
+            }
+            for (int step = UndoRedoManager::kMaxActions; step > 0; --step) {
+                ShowAnyView();
+                ASSERT_TRUE(History().ApplyUndo(&page));
+                ASSERT_TRUE(stateOf() == states[step - 1]) << "undo " << step;
+            }
+            EXPECT_FALSE(History().ApplyUndo(&page));
+            for (int step = 1; step <= UndoRedoManager::kMaxActions; ++step) {
+                ShowAnyView();
+                ASSERT_TRUE(History().ApplyRedo(&page));
+                ASSERT_TRUE(stateOf() == states[step]) << "redo " << step;
+            }
+            EXPECT_FALSE(History().ApplyRedo(&page));
+        }
+    }
+
     std::mt19937 random;
 };
 
 TEST_F(RandomEdits, UndoAndRedoStepThroughTheSameBoxesWhileTheViewZooms) {
     AddShape(CRect(16, 16, 96, 64));
     AddShape(CRect(400, 240, 560, 480));
-    for (std::uint32_t seed = 1; seed <= 12; ++seed) {
-        SCOPED_TRACE(seed);
-        random.seed(seed);
-        History().ClearAllUndoInst();
-        std::vector<PageState> states{StateOf(page)};
-        for (int step = 0; step < UndoRedoManager::kMaxActions; ++step) {
-            ShowAnyView();
-            Edit();
-            states.push_back(StateOf(page));
-        }
-        for (int step = UndoRedoManager::kMaxActions; step > 0; --step) {
-            ShowAnyView();
-            ASSERT_TRUE(History().ApplyUndo(&page));
-            ASSERT_EQ(StateOf(page), states[step - 1]) << "undo " << step;
-        }
-        EXPECT_FALSE(History().ApplyUndo(&page));
-        for (int step = 1; step <= UndoRedoManager::kMaxActions; ++step) {
-            ShowAnyView();
-            ASSERT_TRUE(History().ApplyRedo(&page));
-            ASSERT_EQ(StateOf(page), states[step]) << "redo " << step;
-        }
-        EXPECT_FALSE(History().ApplyRedo(&page));
-    }
+    EditUndoAndRedo(
+        12, [&] { Edit(); }, [&] { return StateOf(page); });
 }
 
 TEST_F(RandomEdits, UndoAndRedoStepThroughTheSamePixelsOfPhotosWhileTheViewZooms) {
@@ -208,33 +217,8 @@ TEST_F(RandomEdits, UndoAndRedoStepThroughTheSamePixelsOfPhotosWhileTheViewZooms
         page.AddPhoto(path, CRect(8 * width, 80, 8 * width + 240, 240));
     }
     AddShape(CRect(400, 240, 560, 480));
-    for (std::uint32_t seed = 1; seed <= 8; ++seed) {
-        SCOPED_TRACE(seed);
-        random.seed(seed);
-        History().ClearAllUndoInst();
-        std::vector<PageState> boxes{StateOf(page)};
-        std::vector<PhotoStates> images{PhotosOf()};
-        for (int step = 0; step < UndoRedoManager::kMaxActions; ++step) {
-            ShowAnyView();
-            EditWithPhotos();
-            boxes.push_back(StateOf(page));
-            images.push_back(PhotosOf());
-        }
-        for (int step = UndoRedoManager::kMaxActions; step > 0; --step) {
-            ShowAnyView();
-            ASSERT_TRUE(History().ApplyUndo(&page));
-            ASSERT_EQ(StateOf(page), boxes[step - 1]) << "undo " << step;
-            ASSERT_TRUE(PhotosOf() == images[step - 1]) << "undo " << step;
-        }
-        EXPECT_FALSE(History().ApplyUndo(&page));
-        for (int step = 1; step <= UndoRedoManager::kMaxActions; ++step) {
-            ShowAnyView();
-            ASSERT_TRUE(History().ApplyRedo(&page));
-            ASSERT_EQ(StateOf(page), boxes[step]) << "redo " << step;
-            ASSERT_TRUE(PhotosOf() == images[step]) << "redo " << step;
-        }
-        EXPECT_FALSE(History().ApplyRedo(&page));
-    }
+    EditUndoAndRedo(
+        8, [&] { EditWithPhotos(); }, [&] { return std::pair(StateOf(page), PhotosOf()); });
 }
 
 TEST_F(UndoTest, UndoAtTheSubmittedZoomGivesBackTheSubmittedRectangles) {
