@@ -149,12 +149,14 @@ public:
     /// main frame's active view repainted. An empty path starts no loader: the placeholder is
     /// loaded at once and a pending fit keeps its rectangle as it is.
     void LazySetResource(const wchar_t* path, const wchar_t* maskName);
-    /// Waits for the previous loader, then starts one for the requests held. Until the loader has
-    /// ended, every operation that takes `m_ResourceLock` (rendering, copying, saving, export)
-    /// waits for its result. The caller must not hold the lock.
+    /// Waits for the previous loader, then starts one for the requests held. The loader decodes
+    /// without the lock; until it has installed its result, every operation that takes
+    /// `m_ResourceLock` (copying, saving, editing, export) waits for it, while a paint shows the
+    /// photo as it is. The caller must not hold the lock.
     void LazyUpdateResource();
-    /// Waits until the photo's loader has ended; at once when none runs. Always true. The caller
-    /// must not hold the lock.
+    /// Waits until the photo's loader has ended, handling the host's messages meanwhile
+    /// (`tessarine::MessagePump`); at once when none runs. Always true. A message may destroy the
+    /// photo: the wait then ends without touching it. The caller must not hold the lock.
     bool TerminateThread();
     /// Whether a loader is still working on the photo; it may already have ended its work and
     /// be on its way out.
