@@ -61,7 +61,7 @@ public:
     void AddPhotoList(const wchar_t* path);
     /// Appends one bitmap to the cache: the file fitted into (0, 0, width, height) with its
     /// aspect kept and never enlarged, or the file as it is without `fit`. A file that does not
-    /// decode appends a bitmap without pixels.
+    /// decode still gets its entry: null with `fit`, a bitmap without pixels without.
     void AddPhotosToCache(CString path, bool fit, int width, int height);
     /// Appends one bitmap per list entry, as `AddPhotosToCache` makes it, without emptying the
     /// cache first and without measuring the colours again.
