@@ -46,7 +46,8 @@ public:
 
     /// Appends one thumbnail per path in list order, without emptying the cache first: the file
     /// fitted into (0, 0, width, height), aspect kept and never enlarged, or the file as it is
-    /// without `fit`. A file that does not decode appends a bitmap without pixels.
+    /// without `fit`. A file that does not decode still gets its entry: null with `fit`, a bitmap
+    /// without pixels without.
     void LoadAllPhotosToCache(bool fit, int width, int height);
     void ClearAllPhotosToCache();
 
