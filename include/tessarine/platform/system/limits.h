@@ -6,6 +6,8 @@ namespace tessarine {
 
 inline constexpr int kMaxBitmapSide = 32767;
 inline constexpr std::int64_t kMaxBitmapPixels = std::int64_t{1} << 28;
+/// A metafile names its own size; a larger picture is drawn smaller, to this many pixels.
+inline constexpr std::int64_t kMaxMetafilePixels = std::int64_t{1} << 24;
 
 /// The largest file that is read into memory whole.
 inline constexpr std::uint64_t kMaxFileBytes = std::uint64_t{3} << 29;

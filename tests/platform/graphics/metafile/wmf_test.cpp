@@ -1,3 +1,5 @@
+#include <tessarine/platform/system/limits.h>
+
 #include "platform/graphics/metafile/metafile_builder.h"
 #include "platform/graphics/metafile/metafile_fixture.h"
 
@@ -62,6 +64,22 @@ TEST_F(WmfTest, APlaceableFileIsItsBoundingBoxAtItsUnitsPerInch) {
     EXPECT_EQ(At(*picture, 47, 47), kRed);
     EXPECT_TRUE(IsClear(*picture, 48, 0));
     EXPECT_TRUE(IsClear(*picture, 95, 47));
+}
+
+TEST_F(WmfTest, AnEnormousPictureIsDrawnWholeAtALowerResolution) {
+    // 96 units an inch: 16000 by 8000 pixels asked for, 128 million; the cap keeps 2 : 1.
+    WmfBuilder wmf = Painting(Rgb(255, 0, 0));
+    wmf.Record(kRectangle, {8000, 8000, 0, 0});
+    const auto picture = Load(wmf.Placeable(0, 0, 16000, 8000, 96));
+    ASSERT_EQ(picture->GetLastStatus(), Gdiplus::Ok);
+    const auto width = static_cast<std::int64_t>(picture->GetWidth());
+    const auto height = static_cast<std::int64_t>(picture->GetHeight());
+    EXPECT_LE(width * height, kMaxMetafilePixels);
+    EXPECT_EQ(width, 5792);
+    EXPECT_EQ(height, 2896);
+    EXPECT_EQ(At(*picture, 10, 10), kRed);
+    EXPECT_EQ(At(*picture, 2880, 2880), kRed);
+    EXPECT_TRUE(IsClear(*picture, 2910, 10));
 }
 
 TEST_F(WmfTest, TheWindowMapsOntoThePicture) {
