@@ -69,10 +69,14 @@ void SPhotoObject::UpdateRenderRectbyPhoto(int mode) {
     CRect cell = m_rcFitCell;
     SetBoundingBox(cell);
     UpdateRenderRectByBoundingBox();
+    const Gdiplus::Bitmap* bitmap = m_Texture.GetRenderBitmap();
     CRect render = m_rcRender;
-    CRect image(render.left, render.top, render.left + m_Texture.GetWidth(),
-                render.top + m_Texture.GetHeight());
-    if (image.IsRectEmpty() || render.IsRectEmpty()) {
+    if (!bitmap || render.IsRectEmpty()) {
+        return;
+    }
+    CRect image(render.left, render.top, render.left + static_cast<int>(bitmap->GetWidth()),
+                render.top + static_cast<int>(bitmap->GetHeight()));
+    if (image.IsRectEmpty()) {
         return;
     }
     float scale = 1.0f;
