@@ -9,6 +9,7 @@
 
 #include "page/imaging/shared_photos.h"
 #include "page/imaging/texture_bitmaps.h"
+#include "platform/graphics/raster/raster.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -93,12 +94,9 @@ CSize TargetSize(CSize size, const CRect& limit) {
     return {std::max(1, fitted.Width()), std::max(1, fitted.Height())};
 }
 
+/// The bicubic scaling that `ScaleBitmap` gives a whole picture.
 PixelBuffer ScaledTo(const PixelBuffer& pixels, CSize size) {
-    const std::unique_ptr<Gdiplus::Bitmap> source = MakeBitmap(pixels);
-    const std::unique_ptr<Gdiplus::Bitmap> scaled(TextureObject::ScaleBitmap(
-        source.get(), static_cast<unsigned int>(size.cx), static_cast<unsigned int>(size.cy),
-        texture::kArgb, nullptr, Gdiplus::InterpolationModeHighQualityBicubic));
-    return texture::HoldsPixels(scaled.get()) ? PixelsOf(*scaled) : PixelBuffer();
+    return raster::Scale(pixels, size, raster::Filter::Bicubic);
 }
 
 /// A file that the codecs do not know by its header, a metafile say, decoded as a bitmap.

@@ -2,13 +2,14 @@
 
 #include <tessarine/platform/codecs/pixel_buffer.h>
 #include <tessarine/platform/system/cstring.h>
+#include <tessarine/platform/system/export.h>
 #include <tessarine/platform/system/geometry.h>
 
 namespace tessarine::photos {
 
 /// The eighths of `full` a side to decode so that scaling the result to `target` shows what
 /// scaling the full decode would: the smallest that is a third larger than `target` both ways.
-int EighthsFor(CSize full, CSize target);
+TESSARINE_API int EighthsFor(CSize full, CSize target);
 
 /// `LoadWorking` without the cache; `upright` follows the EXIF orientation.
 PixelBuffer DecodeWorking(const CString& path, const CRect& limit, bool upright);

@@ -20,6 +20,7 @@ constexpr double kFillMargin = 1;
 
 // Solid rectangles are composited in bands of this many rows, whatever their size.
 constexpr int kBandRows = 64;
+constexpr BYTE kOpaqueAlpha = 255;
 
 /// The device pixels that a solid fill of `rect` covers wholly, when it covers no pixel in part:
 /// an axis-aligned rectangle whose edges land on pixel edges, or any axis-aligned rectangle
@@ -125,8 +126,17 @@ Status Graphics::Impl::FillRectangle(const Brush* brush, const RectF& rect) {
     if (area.IsRectEmpty()) {
         return Ok;
     }
-    const int rows = std::min(area.Height(), kBandRows);
     const RGBQUAD straight{color.GetB(), color.GetG(), color.GetR(), color.GetA()};
+    if (color.GetA() == kOpaqueAlpha && clip.View().coverage.empty()) {
+        // An opaque colour over whole pixels is the colour itself.
+        const std::span<RGBQUAD> out = pixels.MutablePixels();
+        for (int y = area.top; y < area.bottom && !out.empty(); ++y) {
+            RGBQUAD* row = out.data() + static_cast<std::size_t>(y) * pixels.Width();
+            std::fill(row + area.left, row + area.right, straight);
+        }
+        return Ok;
+    }
+    const int rows = std::min(area.Height(), kBandRows);
     std::uint32_t premultiplied = 0;
     tessarine::raster::Premultiply({&straight, 1}, {&premultiplied, 1});
     const std::vector<std::uint32_t> band(static_cast<std::size_t>(area.Width()) * rows,
