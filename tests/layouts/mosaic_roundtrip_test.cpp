@@ -61,26 +61,32 @@ TEST_F(MosaicRoundTripTest, ASavedMosaicReopensAndExportsAsItWasGenerated) {
 }
 
 TEST_F(MosaicRoundTripTest, ALazyPageComesOutAsAPageThatLoadsAtOnce) {
-    // A project whose photos have a shape other than their cells, so that a loader still at work
-    // would fit them anew over the tiles.
-    const CString wide = Save(
-        *Picture(1600, 800, [](int x, int y) { return Gdiplus::Color(255, x % 256, y % 256, 90); }),
-        "photos/wide.jpg", L"image/jpeg");
-    {
-        SceneGraph project;
-        project.GetPageObject()->SetSize(400.0f, 320.0f);
-        for (int i = 0; i < 60; ++i) {
-            CRect cell((i % 10) * 40, (i / 10) * 40, (i % 10) * 40 + 40, (i / 10) * 40 + 40);
-            project.CreateSceneObject(wide, cell, SCENE_OBJECT_PHOTO);
-        }
-        ASSERT_TRUE(project.Serialize(true, Path("old.tpx")));
-    }
-    SceneGraph eager;
-    SceneGraph lazy;
-    lazy.SetLazyLoad(true);
-    ASSERT_TRUE(eager.Serialize(false, Path("old.tpx")));
-    ASSERT_TRUE(lazy.Serialize(false, Path("old.tpx")));
+    // Many photos of a shape other than their cells, so that loaders are still at work when the
+    // tiles are laid and would fit the photos anew over them.
+    const CString wide = Save(*Picture(2000, 1000,
+                                       [](int x, int y) {
+                                           return Gdiplus::Color(255, (x * 7 + y) % 256,
+                                                                 (x * y) % 256, (y * 13) % 256);
+                                       }),
+                              "photos/wide.png");
     auto target = Target();
+    const auto fill = [&wide](SceneGraph& page) {
+        page.GetPageObject()->SetSize(400.0f, 320.0f);
+        page.SetLazyLoad(true);
+        for (int i = 0; i < 200; ++i) {
+            CRect cell((i % 10) * 40, (i / 10) * 16, (i % 10) * 40 + 40, (i / 10) * 16 + 16);
+            page.CreateSceneObject(wide, cell, SCENE_OBJECT_PHOTO);
+        }
+    };
+    // The same photos, once loaded to the end before the mosaic is laid, once still loading.
+    SceneGraph eager;
+    fill(eager);
+    for (int i = 0; i < 200; ++i) {
+        PhotoAt(eager, i)->TerminateThread();
+    }
+    eager.SetLazyLoad(false);
+    SceneGraph lazy;
+    fill(lazy);
     ASSERT_TRUE(mosaic.Generate(target.get(), &lazy));
     ASSERT_TRUE(mosaic.Generate(target.get(), &eager));
     EXPECT_TRUE(lazy.IsLazyLoad());
