@@ -7,8 +7,12 @@
 #include <tessarine/platform/system/files.h>
 #include <tessarine/projectfile/xml_loader.h>
 
+#include "page/imaging/shared_photos.h"
+#include "projectfile/image_paths.h"
 #include "projectfile/object_elements.h"
 #include "projectfile/page_element.h"
+
+#include <vector>
 
 #include <tinyxml.h>
 
@@ -17,6 +21,32 @@ namespace tessarine::projectfile {
 namespace {
 
 constexpr const char* kObjectElement = "SceneObject";
+
+/// Decodes the files of the element's photos on all cores, for the page's load limit, so that
+/// each photo then finds its pixels. What this decodes is kept while a `photos::Hold` lives.
+void PrefetchPhotos(const TiXmlElement& element, const ReadContext& context, SceneGraph& page) {
+    if (context.isTemplate) {
+        return;
+    }
+    const CRect limit = Preferences::m_bAutoResizeLargePhoto
+                            ? CRect(0, 0, Preferences::m_iAutoResizeLargePhoto_Width,
+                                    Preferences::m_iAutoResizeLargePhoto_Height)
+                            : page.GetBackGroundActualRect();
+    std::vector<photos::Request> requests;
+    for (const TiXmlElement* child = element.FirstChildElement(kObjectElement); child;
+         child = child->NextSiblingElement()) {
+        const AttributeReader in(*child, context.format.textEncoding, context.bytesEscaped);
+        if (in.FindInt("Type") != SCENE_OBJECT_PHOTO) {
+            continue;
+        }
+        const CString path = ReadImagePath(in, context, "Image", context.format.photoPathEncoding)
+                                 .value_or(CString());
+        if (!path.IsEmpty()) {
+            requests.push_back({photos::Request::Kind::Working, path, limit, 0, {}});
+        }
+    }
+    photos::Prefetch(requests);
+}
 
 }  // namespace
 
@@ -41,6 +71,8 @@ std::optional<CString> ReadSceneElement(const TiXmlElement& element, const ReadC
                                         SceneGraph& page, Background& description) {
     const AttributeReader in(element, context.format.textEncoding, context.bytesEscaped);
     std::optional<CString> image = ReadPageAttributes(in, context, description);
+    const photos::Hold hold;
+    PrefetchPhotos(element, context, page);
     for (const TiXmlElement* child = element.FirstChildElement(kObjectElement); child;
          child = child->NextSiblingElement()) {
         ReadSceneObject(*child, context, page);
