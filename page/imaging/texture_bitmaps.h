@@ -4,6 +4,9 @@
 
 #include <memory>
 
+// The bitmaps of a texture's caches. Shared with the layers above, one of which defines
+// `SmoothingMargin`, since the margin belongs to the scene's objects.
+
 namespace tessarine::texture {
 
 inline constexpr Gdiplus::PixelFormat kArgb = Gdiplus::PixelFormat32bppARGB;

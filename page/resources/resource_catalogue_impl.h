@@ -11,6 +11,9 @@
 #include <cstddef>
 #include <utility>
 
+// The members of `ResourceCatalogue`, shared with the layers above, whose libraries of resources
+// file their items the same way.
+
 namespace tessarine {
 
 inline constexpr const wchar_t* kAllCategory = L"all";

@@ -3,6 +3,9 @@
 #include <tessarine/platform/system/cstring.h>
 #include <tessarine/platform/system/file_find.h>
 
+// The walk of a resource folder, shared with the layers above, whose libraries of resources
+// are laid out in folders the same way.
+
 namespace tessarine {
 
 /// Lists `folder` in listing order, skipping names whose title is empty: each sub-folder goes to

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <span>
 
+// Shared with the layers above, which read binary files of their own.
+
 namespace tessarine::codecs {
 
 /// Reads little-endian values from a span. A read past the end gives zero and marks the reader

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <functional>
 
-// Exported for the tests and the benchmark only.
+// The library's threads, shared with the layers above; exported for the tests and the benchmark.
 
 namespace tessarine {
 

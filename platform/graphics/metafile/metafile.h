@@ -7,6 +7,7 @@
 
 // Windows metafiles (placeable or not) and enhanced metafiles, played into pictures. The bytes may
 // be anyone's: every length and index is checked, and a damaged file gives no picture.
+// Shared with the layers above, which open metafiles as images.
 
 namespace tessarine::metafile {
 

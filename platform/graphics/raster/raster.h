@@ -7,7 +7,8 @@
 #include <cstdint>
 #include <span>
 
-// Scaling and compositing of straight BGRA pixels. Exported for the tests and the benchmark only.
+// Scaling and compositing of straight BGRA pixels. Shared with the layers above;
+// exported for the tests and the benchmark.
 // Pixel (x, y) covers the square from (x, y) to (x + 1, y + 1); its centre is at (x + 0.5,
 // y + 0.5). Filters work on premultiplied values, so transparent pixels lend no colour, and every
 // result is straight again. Large jobs share their rows among the cores; the result does not depend
