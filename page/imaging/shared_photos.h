@@ -11,8 +11,8 @@
 // way: copies of the pixels cost nothing until one is written. A file is known by its stamp (its
 // place, size and times), so a file that changed on disk is decoded again. A JPEG decodes at the
 // smallest eighth of its size that still shows what the full decode would after scaling.
-// All of this may be used from any thread. Exported for the layers above, the tests and the
-// benchmark.
+// All of this may be used from any thread, and is shared with the layers above; exported for the
+// tests and the benchmark.
 
 namespace tessarine::photos {
 

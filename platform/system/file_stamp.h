@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-// Exported for the layers above and the tests.
+// Shared with the layers above; exported for the tests.
 
 namespace tessarine {
 
