@@ -1,9 +1,9 @@
 #pragma once
 
 #include <tessarine/platform/system/types.h>
-#include <tessarine/platform/system/write_faults.h>
 
 #include "platform/system/file_descriptor.h"
+#include "platform/system/write_faults.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include <tessarine/platform/system/write_faults.h>
+#include "platform/system/write_faults.h"
 
 #include "platform/system/file_io.h"
 

@@ -5,8 +5,8 @@
 #include <tessarine/foundation/preferences.h>
 #include <tessarine/page/resources/border_manager.h>
 #include <tessarine/platform/system/files.h>
-#include <tessarine/platform/system/write_faults.h>
 
+#include "platform/system/write_faults.h"
 #include "projectfile/format/project_fixture.h"
 
 #include <csignal>

@@ -2,10 +2,10 @@
 
 #include <tessarine/platform/system/export.h>
 
-// A seam for tests of failing disks. Every step by which the library writes a file is counted:
-// making a file or a folder, writing a file's bytes, flushing it, closing it, renaming it into
-// place and flushing its folder. One of those steps can be made to fail as a full disk fails, or
-// to kill the process as a crash or a power cut does. Until a test arms a fault nothing fails,
+// A seam for tests of failing disks. Every step by which the library writes a file is
+// counted: making a file or a folder, writing a file's bytes, flushing it, closing it, renaming it
+// into place and flushing its folder. One of those steps can be made to fail as a full disk fails,
+// or to kill the process as a crash or a power cut does. Until a test arms a fault nothing fails,
 // and counting costs an atomic increment.
 
 namespace tessarine {
