@@ -41,10 +41,11 @@ public:
     /// The store has no file form: false in both directions, touching no file.
     bool Serialize(bool save, const char* path);
 
+    /// The units in the order added, owned by the store.
+    std::list<std::unique_ptr<PhotoTemplateUnit>> m_TemplateList;
+
 private:
     friend class tessarine::Singleton<PhotoTemplateProcessor>;
     PhotoTemplateProcessor();
     ~PhotoTemplateProcessor();
-
-    std::list<std::unique_ptr<PhotoTemplateUnit>> m_TemplateList;
 };

@@ -26,6 +26,9 @@ protected:
 TEST_F(PhotoTemplateTest, ANewStoreHoldsOneUnitWithTheTestRectangle) {
     EXPECT_EQ(Store().GetPhotoTemplateCount(), 1);
     EXPECT_THAT(Rects(0), ElementsAre(kTestRect));
+    // The host reaches the units directly as well.
+    ASSERT_EQ(Store().m_TemplateList.size(), 1u);
+    EXPECT_EQ(Store().m_TemplateList.front().get(), Store().FindSpecTemplate(0));
     EXPECT_EQ(Store().FindSpecTemplate(1), nullptr);
     EXPECT_EQ(Store().FindSpecTemplate(-1), nullptr);
 }
