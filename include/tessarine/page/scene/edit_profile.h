@@ -56,7 +56,6 @@ public:
     /// The history, valid as long as the context lives.
     UndoRedoManager* GetUndoManager() { return &m_UndoManager; }
 
-private:
     bool m_bModifyFlag = false;
     void (*m_pfnModifyFunc)(bool) = nullptr;
     CString m_strCurEditProject;

@@ -224,6 +224,14 @@ public:
     void SubmitUndo_PhotoRotatePost(SceneGraph* page, SSceneObject* photo,
                                     const TextureObject& texture, const CRect& crop, int rotation);
 
+    /// The actions, oldest first.
+    std::vector<std::unique_ptr<SBatchUndoInfo>> m_BatchList;
+    /// How many actions can be undone: the next undo applies batch `m_iCurrent` - 1, the next
+    /// redo batch `m_iCurrent`.
+    int m_iCurrent = 0;
+    /// The number of actions since the last submission; redo is possible while it is larger.
+    int m_iTop = 0;
+
 private:
     /// A new record of `kind` for `object` on `page`.
     static std::unique_ptr<SUndoInfo> MakeRecord(int kind, SceneGraph* page,
@@ -239,8 +247,4 @@ private:
     /// The after side of the latest action of `kind`, as `SubmitImage` takes the before side.
     void CompleteImage(int kind, SSceneObject* object, const TextureObject& texture,
                        const CRect* crop, const int* rotation);
-
-    std::vector<std::unique_ptr<SBatchUndoInfo>> m_BatchList;
-    int m_iCurrent = 0;
-    int m_iTop = 0;
 };

@@ -117,6 +117,16 @@ TEST_F(EditProfileTest, ANewContextStartsEmpty) {
     EXPECT_FALSE(Profile().IsCopyObjectValid());
     EXPECT_FALSE(Profile().GetModifyFlag());
     EXPECT_FALSE(History().CanUndo());
+    // The host reads the context's state directly too.
+    const EditProfile& fresh = Profile();
+    EXPECT_FALSE(fresh.m_bModifyFlag);
+    EXPECT_EQ(fresh.m_pfnModifyFunc, nullptr);
+    EXPECT_TRUE(fresh.m_strCurEditProject.IsEmpty());
+    EXPECT_TRUE(fresh.m_CopyObjectList.empty());
+    EXPECT_FALSE(fresh.m_bCopyObjectValid);
+    EXPECT_EQ(fresh.m_pEditStoreTempObject, nullptr);
+    EXPECT_EQ(&fresh.m_UndoManager, &History());
+    EXPECT_TRUE(History().m_BatchList.empty());
 }
 
 }  // namespace

@@ -267,7 +267,12 @@ TEST_F(UndoTest, ANewActionDropsTheOldestAndTheUndoneOnes) {
     for (int i = 0; i < 3; ++i) {
         ASSERT_TRUE(History().ApplyUndo(&page));
     }
+    EXPECT_EQ(History().m_iCurrent, 5);
+    EXPECT_EQ(History().m_iTop, 8);
     SetOpacity(*object, 0.5);
+    EXPECT_EQ(History().m_BatchList.size(), 5u);
+    EXPECT_EQ(History().m_iCurrent, 5);
+    EXPECT_EQ(History().m_iTop, 5);
     EXPECT_FALSE(History().CanRedo());
     EXPECT_FALSE(History().ApplyRedo(&page));
     EXPECT_NE(History().GetBatchUndoInfo(4), nullptr);
