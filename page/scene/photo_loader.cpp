@@ -1,4 +1,5 @@
 #include <tessarine/foundation/module.h>
+#include <tessarine/page/scene/edit_profile.h>
 #include <tessarine/page/scene/photo_object.h>
 #include <tessarine/page/scene/scene_graph.h>
 #include <tessarine/platform/system/host.h>
@@ -113,6 +114,7 @@ void SPhotoObject::LazyUpdateResource() {
             .view = m_pSceneGraph ? m_pSceneGraph->GetRenderView() : nullptr,
             .frame = g_pMainFrame,
             .host = &tessarine::GetHost(),
+            .history = EditProfile::GetInstance()->GetUndoManager(),
             .path = m_strImagePath,
             .loadImage = m_bImageChanged,
         };
@@ -132,6 +134,7 @@ void SPhotoObject::LazyUpdateResource() {
         InstallRequested(m_LoadRequest, decoded, loaded);
         FitPending();
         m_bUpdateThreadRunning = false;
+        m_LoadRequest.history->OnPhotoLoadResourceEnd(this);
         m_bLoaderDone = true;
         return;
     }
@@ -166,6 +169,7 @@ void SPhotoObject::RunLoader() {
     if (request.frame) {
         request.host->RepaintActiveView(request.frame);
     }
+    request.history->OnPhotoLoadResourceEnd(this);
     std::condition_variable& done = m_Done;
     {
         const std::lock_guard lock(m_DoneMutex);

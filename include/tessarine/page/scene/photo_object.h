@@ -18,6 +18,7 @@ class CFrameWnd;
 class CView;
 class FCInterface_PixelProcess;
 struct SAlphaMask;
+class UndoRedoManager;
 namespace tessarine {
 class Host;
 }
@@ -322,6 +323,8 @@ private:
         CView* view = nullptr;
         CFrameWnd* frame = nullptr;
         tessarine::Host* host = nullptr;
+        /// The editing context's history, told at the end of every load.
+        UndoRedoManager* history = nullptr;
         /// The image to decode, when the request changed it.
         CString path;
         bool loadImage = false;
