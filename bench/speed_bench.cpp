@@ -2,6 +2,8 @@
 // libjpeg-turbo alone, and drawing with cairo alone. Every repetition starts cold.
 // usage: tessarine_speed PHOTO_FOLDER [BENCHMARK_OPTION...]
 
+#include <tessarine/foundation/preferences.h>
+#include <tessarine/layouts/mosaic_collage.h>
 #include <tessarine/page/imaging/texture_object.h>
 #include <tessarine/page/scene/photo_object.h>
 #include <tessarine/page/scene/scene_graph.h>
@@ -20,6 +22,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -381,6 +384,196 @@ void RepaintProject(benchmark::State& state) {
     best.Report(state);
 }
 
+// ---- the mosaic --------------------------------------------------------------------------------
+
+/// The mosaic generator with the thumbnails of the 20 photos, made once.
+MosaicCollage& MosaicOfPhotos() {
+    MosaicCollage& mosaic = *MosaicCollage::GetInstance();
+    if (mosaic.GetPhotoListCount() == 0) {
+        for (const fs::path& photo : g_photos) {
+            mosaic.AddPhotoList(tessarine::FromNativePath(photo));
+        }
+    }
+    return mosaic;
+}
+
+std::unique_ptr<Gdiplus::Bitmap> MosaicTarget() {
+    return tessarine::MakeBitmap(FullPhoto());
+}
+
+void MosaicExport(benchmark::State& state) {
+    MosaicCollage& mosaic = MosaicOfPhotos();
+    const std::unique_ptr<Gdiplus::Bitmap> target = MosaicTarget();
+    const CString output = tessarine::FromNativePath(g_work / "mosaic.jpg");
+    Best best;
+    double peak = 0;
+    for (auto _ : state) {
+        Cold();
+        SceneGraph page;
+        const PeakMemory memory;
+        best.Time(state, [&] {
+            mosaic.Generate(target.get(), &page);
+            page.FastSaveToJPG(nullptr, output, CRect());
+        });
+        peak = std::max(peak, memory.Megabytes());
+    }
+    best.Report(state);
+    state.counters["peak_MB"] = peak;
+}
+
+fs::path ProjectOfMosaic() {
+    const fs::path project = g_work / "mosaic.xml";
+    if (!fs::exists(project)) {
+        const std::unique_ptr<Gdiplus::Bitmap> target = MosaicTarget();
+        SceneGraph page;
+        MosaicOfPhotos().Generate(target.get(), &page);
+        page.Serialize(true, tessarine::FromNativePath(project));
+    }
+    return project;
+}
+
+void MosaicReopen(benchmark::State& state) {
+    const fs::path project = ProjectOfMosaic();
+    Best best;
+    double peak = 0;
+    for (auto _ : state) {
+        Cold();
+        std::unique_ptr<SceneGraph> page;
+        {
+            const PeakMemory memory;
+            best.Time(state, [&] { page = Open(project); });
+            peak = std::max(peak, memory.Megabytes());
+        }
+    }
+    best.Report(state);
+    state.counters["peak_MB"] = peak;
+}
+
+// ---- the effects -------------------------------------------------------------------------------
+
+struct Effect {
+    const char* name;
+    void (*apply)(SPhotoObject&);
+};
+
+const Effect kEffects[] = {
+    {"Mirror", [](SPhotoObject& p) { p.Mirror(); }},
+    {"Flip", [](SPhotoObject& p) { p.Flip(); }},
+    {"Invert", [](SPhotoObject& p) { p.Invert(); }},
+    {"GrayScale", [](SPhotoObject& p) { p.GrayScale(); }},
+    {"Posterize", [](SPhotoObject& p) { p.Posterize(4); }},
+    {"AutoContrast", [](SPhotoObject& p) { p.AutoContrast(); }},
+    {"Blur", [](SPhotoObject& p) { p.Blur(5); }},
+    {"ScratchRemoval", [](SPhotoObject& p) { p.ScratchRemoval(); }},
+    {"OilPaint", [](SPhotoObject& p) { p.OilPaint(5); }},
+    {"Splash", [](SPhotoObject& p) { p.Splash(10); }},
+    {"ClothTexture", [](SPhotoObject& p) { p.ClothTexture(); }},
+    {"ThreeDGrid", [](SPhotoObject& p) { p.ThreeDGrid(16, 32); }},
+    {"Noisy", [](SPhotoObject& p) { p.Noisy(50); }},
+    {"Emboss", [](SPhotoObject& p) { p.Emboss(45); }},
+    {"Contrast", [](SPhotoObject& p) { p.Contrast(150); }},
+    {"Brightness", [](SPhotoObject& p) { p.Brightness(150); }},
+    {"Saturation", [](SPhotoObject& p) { p.Saturation(150, 150); }},
+    {"AutoColorLevel", [](SPhotoObject& p) { p.AutoColorLevel(); }},
+    {"AutoColorEnchance", [](SPhotoObject& p) { p.AutoColorEnchance(); }},
+    {"Sharpen", [](SPhotoObject& p) { p.Sharpen(); }},
+    {"ZoomBlur", [](SPhotoObject& p) { p.ZoomBlur(30); }},
+    {"RadialBlur", [](SPhotoObject& p) { p.RadialBlur(30); }},
+    {"RotateLeft", [](SPhotoObject& p) { p.RotateLeft(); }},
+    {"RotateRight", [](SPhotoObject& p) { p.RotateRight(); }},
+};
+
+void RunEffect(benchmark::State& state, const Effect& effect) {
+    const bool resize = Preferences::m_bAutoResizeLargePhoto;
+    const int width = Preferences::m_iAutoResizeLargePhoto_Width;
+    const int height = Preferences::m_iAutoResizeLargePhoto_Height;
+    Preferences::m_bAutoResizeLargePhoto = true;
+    Preferences::m_iAutoResizeLargePhoto_Width = kThumbnail.cx;
+    Preferences::m_iAutoResizeLargePhoto_Height = kThumbnail.cy;
+    Best best;
+    for (auto _ : state) {
+        Cold();
+        SceneGraph page;
+        page.GetPageObject()->m_iUnit = UNIT_PIXEL;
+        page.GetPageObject()->SetSize(float(kPage.cx), float(kPage.cy));
+        CRect cell(0, 0, kThumbnail.cx, kThumbnail.cy);
+        SPhotoObject* photo =
+            page.CreateSceneObject(tessarine::FromNativePath(g_photos[0]), cell, SCENE_OBJECT_PHOTO)
+                ->CheckPhotoType();
+        photo->TerminateThread();
+        best.Time(state, [&] { effect.apply(*photo); });
+    }
+    best.Report(state);
+    Preferences::m_bAutoResizeLargePhoto = resize;
+    Preferences::m_iAutoResizeLargePhoto_Width = width;
+    Preferences::m_iAutoResizeLargePhoto_Height = height;
+}
+
+// ---- growth with the number of objects ---------------------------------------------------------
+
+/// A page of `count` small photos in a square grid, the 20 photos in turn, saved once.
+fs::path ProjectOfTiles(int count) {
+    const fs::path project = g_work / ("tiles" + std::to_string(count) + ".xml");
+    if (fs::exists(project)) {
+        return project;
+    }
+    SceneGraph page;
+    page.GetPageObject()->m_iUnit = UNIT_PIXEL;
+    page.GetPageObject()->SetSize(float(kPage.cx), float(kPage.cy));
+    const int side = static_cast<int>(std::lround(std::sqrt(count)));
+    for (int k = 0; k < count; ++k) {
+        const int left = (k % side) * kPage.cx / side;
+        const int top = (k / side) * kPage.cy / side;
+        CRect cell(left, top, left + kPage.cx / side, top + kPage.cy / side);
+        page.CreateSceneObject(tessarine::FromNativePath(g_photos[k % g_photos.size()]), cell,
+                               SCENE_OBJECT_PHOTO);
+    }
+    page.Serialize(true, tessarine::FromNativePath(project));
+    return project;
+}
+
+enum class Step { Repaint, HitTest, Save, Open };
+
+void Grow(benchmark::State& state, Step step, int count) {
+    const fs::path project = ProjectOfTiles(count);
+    const CString copy = tessarine::FromNativePath(g_work / "tiles-saved.xml");
+    CRect rect(0, 0, kScreen.cx, kScreen.cy);
+    Best best;
+    for (auto _ : state) {
+        Cold();
+        std::unique_ptr<SceneGraph> page;
+        if (step == Step::Open) {
+            best.Time(state, [&] { page = Open(project); });
+            continue;
+        }
+        page = Open(project);
+        page->SetRenderMode(SceneGraph::RENDER_EDIT);
+        Gdiplus::Bitmap view(kScreen.cx, kScreen.cy, Gdiplus::PixelFormat32bppARGB);
+        Gdiplus::Graphics graphics(&view);
+        page->RenderGdiPlus(graphics, rect, rect, 1.0f, true);
+        switch (step) {
+            case Step::Repaint:
+                best.Time(state, [&] { page->RenderGdiPlus(graphics, rect, rect, 1.0f, true); });
+                break;
+            case Step::HitTest:
+                best.Time(state, [&] {
+                    for (int y = 5; y < kScreen.cy; y += 54) {
+                        for (int x = 5; x < kScreen.cx; x += 96) {
+                            benchmark::DoNotOptimize(page->CheckMouseOverPhoto(x, y));
+                        }
+                    }
+                });
+                break;
+            case Step::Save:
+                best.Time(state, [&] { page->Serialize(true, copy); });
+                break;
+            case Step::Open:
+                break;
+        }
+    }
+    best.Report(state);
+}
+
 // ---- the closing table -----------------------------------------------------------------------
 
 struct Row {
@@ -391,13 +584,54 @@ struct Row {
     double peakLimit;
 };
 
-constexpr Row kRows[] = {
+std::vector<Row> g_rows = {
     {"load one photo into its 800-pixel working bitmap", "LoadPhoto", "Decode", 1.5, 0},
     {"ScaleBitmap, bicubic, 4000 x 3000 to 800 x 600", "ScaleBitmap", "CairoScale", 0.1, 0},
     {"open a project of the 20 photos", "OpenProject", "Floor", 1.5, 0},
     {"export it: A4 at 300 DPI, borders and shadows", "ExportProject", "Floor", 1.75, 400},
     {"repaint it at 1920 x 1080 in edit mode, tilted", "RepaintProject", "CairoTilted", 0.75, 0},
+    {"mosaic of 4000 x 3000: generate and export", "MosaicExport", "Floor", 3, 400},
+    {"reopen that mosaic's project (1,600 photos)", "MosaicReopen", "Floor", 3, 300},
+    {"repaint 1,600 objects beside 400", "Repaint1600", "Repaint400", 5, 0},
+    {"hit test 1,600 objects beside 400", "HitTest1600", "HitTest400", 5, 0},
+    {"save 1,600 objects beside 400", "Save1600", "Save400", 5, 0},
+    {"open 1,600 objects beside 400", "Open1600", "Open400", 5, 0},
 };
+
+/// One row per effect, each beside the decode.
+void RegisterEffects() {
+    static std::vector<std::string> names;
+    static std::vector<std::string> works;
+    names.reserve(std::size(kEffects));
+    works.reserve(std::size(kEffects));
+    for (const Effect& effect : kEffects) {
+        names.push_back(std::string("Effect") + effect.name);
+        works.push_back(std::string("effect ") + effect.name + " on 800 x 600, undo included");
+        benchmark::RegisterBenchmark(names.back().c_str(), RunEffect, effect)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(5);
+        g_rows.push_back({works.back().c_str(), names.back().c_str(), "Decode", 4, 0});
+    }
+}
+
+void RegisterGrowth() {
+    static const std::pair<const char*, Step> kSteps[] = {{"Repaint", Step::Repaint},
+                                                          {"HitTest", Step::HitTest},
+                                                          {"Save", Step::Save},
+                                                          {"Open", Step::Open}};
+    static std::vector<std::string> names;
+    names.reserve(2 * std::size(kSteps));
+    for (const auto& [name, step] : kSteps) {
+        for (const int count : {400, 1600}) {
+            names.push_back(name + std::to_string(count));
+            benchmark::RegisterBenchmark(names.back().c_str(), Grow, step, count)
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(5);
+        }
+    }
+}
 
 class Collector : public benchmark::ConsoleReporter {
 public:
@@ -424,7 +658,7 @@ public:
 void PrintTable(const Collector& collector) {
     std::printf("\n%-52s %10s %10s %7s %7s %9s\n", "work", "ms", "yardstick", "ratio", "target",
                 "peak MB");
-    for (const Row& row : kRows) {
+    for (const Row& row : g_rows) {
         const auto work = collector.results.find(row.name);
         const auto yard = collector.results.find(row.yardstick);
         if (work == collector.results.end() || yard == collector.results.end()) {
@@ -436,7 +670,9 @@ void PrintTable(const Collector& collector) {
         if (work->second.peak >= 0) {
             std::printf(" %9.1f", work->second.peak);
         }
-        std::printf("%s\n", ratio <= row.mustReach ? "" : "   (not reached)");
+        const bool reached =
+            ratio <= row.mustReach && (row.peakLimit <= 0 || work->second.peak <= row.peakLimit);
+        std::printf("%s\n", reached ? "" : "   (not reached)");
     }
 }
 
@@ -451,6 +687,8 @@ BENCHMARK(ScaleBitmap)->UseManualTime()->Unit(benchmark::kMillisecond)->Iteratio
 BENCHMARK(OpenProject)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(8);
 BENCHMARK(ExportProject)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(RepaintProject)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(MosaicExport)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(MosaicReopen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
     if (argc < 2) {
@@ -471,10 +709,13 @@ int main(int argc, char** argv) {
     fs::create_directories(g_work);
     argv[1] = argv[0];
     int count = argc - 1;
+    RegisterEffects();
+    RegisterGrowth();
     benchmark::Initialize(&count, argv + 1);
     Collector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
     PrintTable(collector);
+    MosaicCollage::StaticDestroy();
     benchmark::Shutdown();
     return 0;
 }
