@@ -19,6 +19,11 @@ std::unique_ptr<Gdiplus::Bitmap> NewBitmap(unsigned int width, unsigned int heig
 /// Whether a bitmap holds pixels.
 bool HoldsPixels(const Gdiplus::Bitmap* bitmap);
 
+/// The size at which `working` would be drawn for its crop (or the whole picture when
+/// `cropped` is false) to fill `photoRect`: what a print asks of the file.
+CSize NeededSize(const Gdiplus::Bitmap& working, const CRect& crop, bool cropped,
+                 const CRect& photoRect);
+
 /// The extra pixels on every side of a photo's display cache, read afresh at each use.
 int SmoothingMargin();
 

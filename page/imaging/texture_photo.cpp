@@ -11,18 +11,10 @@
 #include <utility>
 
 using tessarine::texture::kArgb;
+using tessarine::texture::NeededSize;
 
-namespace {
+namespace tessarine::texture {
 
-/// `crop` in the pixels of a source `scale` times as wide as the working bitmap.
-CRect ScaleCrop(const CRect& crop, float scale) {
-    auto scaled = [scale](LONG value) {
-        return static_cast<LONG>(static_cast<double>(value) * static_cast<double>(scale));
-    };
-    return {scaled(crop.left), scaled(crop.top), scaled(crop.right), scaled(crop.bottom)};
-}
-
-/// The size at which the working bitmap would be drawn for `crop` to fill `photoRect`.
 CSize NeededSize(const Gdiplus::Bitmap& working, const CRect& crop, bool cropped,
                  const CRect& photoRect) {
     const double width = working.GetWidth();
@@ -35,6 +27,18 @@ CSize NeededSize(const Gdiplus::Bitmap& working, const CRect& crop, bool cropped
     const double zoom = std::max(photoRect.Width() / across, photoRect.Height() / down);
     return {static_cast<int>(std::min(std::ceil(width * zoom), double{INT_MAX})),
             static_cast<int>(std::min(std::ceil(height * zoom), double{INT_MAX}))};
+}
+
+}  // namespace tessarine::texture
+
+namespace {
+
+/// `crop` in the pixels of a source `scale` times as wide as the working bitmap.
+CRect ScaleCrop(const CRect& crop, float scale) {
+    auto scaled = [scale](LONG value) {
+        return static_cast<LONG>(static_cast<double>(value) * static_cast<double>(scale));
+    };
+    return {scaled(crop.left), scaled(crop.top), scaled(crop.right), scaled(crop.bottom)};
 }
 
 /// The picture of `file` turned by `angle`, no smaller than a print of `needed` can show; null

@@ -1,6 +1,8 @@
+#include <tessarine/foundation/file_system.h>
 #include <tessarine/foundation/preferences.h>
 #include <tessarine/foundation/progress.h>
 #include <tessarine/foundation/rectangles.h>
+#include <tessarine/page/scene/photo_object.h>
 #include <tessarine/page/scene/scene_graph.h>
 #include <tessarine/page/scene/scene_object.h>
 #include <tessarine/platform/graphics/brush.h>
@@ -10,7 +12,12 @@
 #include <tessarine/platform/graphics/region.h>
 #include <tessarine/platform/system/numeric.h>
 
+#include "page/imaging/shared_photos.h"
+#include "page/imaging/texture_bitmaps.h"
 #include "page/scene/scene_graph_move_steps.h"
+
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -41,6 +48,26 @@ Inset InsetOf(SceneGraph::ERenderMode mode) {
 
 Gdiplus::Rect ToRect(const CRect& rect) {
     return {rect.left, rect.top, rect.Width(), rect.Height()};
+}
+
+/// The file that a print of the photo in the frame rectangle `rect` will read, and at what
+/// size; none when its display cache stays or is made from the working bitmap.
+std::optional<tessarine::photos::Request> ReloadOf(SPhotoObject& photo, const CRect& rect) {
+    const std::lock_guard lock(photo.m_ResourceLock);
+    const TextureObject& texture = photo.m_Texture;
+    const Gdiplus::Bitmap* working = texture.GetRenderBitmap();
+    if (!working || texture.IsEdited() || rect.Size() == texture.m_CachedSize ||
+        !IsFileExist(photo.m_strImagePath)) {
+        return std::nullopt;
+    }
+    const CRect picture = photo.CalcPhotoRenderRectByFrameParameters(rect);
+    tessarine::photos::Request reload;
+    reload.kind = tessarine::photos::Request::Kind::Reopened;
+    reload.path = photo.m_strImagePath;
+    reload.angle = photo.m_iRotateAngle;
+    reload.needed = tessarine::texture::NeededSize(*working, texture.GetCropRect(),
+                                                   texture.IsCropEnabled(), picture);
+    return reload;
 }
 
 void ReportProgress(int value) {
@@ -116,6 +143,34 @@ void SceneGraph::RenderPage(Gdiplus::Graphics& g, const CRect& view, float zoom,
 void SceneGraph::RenderObjects(Gdiplus::Graphics& g, bool highQuality, bool pageMoved,
                                bool emptyObjects) {
     ReportProgress(0);
+    // A print reads the photos' files again: all of them are decoded first, on every core, and
+    // kept until the page is drawn.
+    std::optional<tessarine::photos::Hold> hold;
+    if (IsReleaseMode() && Preferences::m_bReloadPhotoWhenRelease) {
+        hold.emplace();
+        std::vector<tessarine::photos::Request> reloads;
+        for (SSceneObject* object : m_PhotoList) {
+            SPhotoObject* photo = object->CheckPhotoType();
+            if (!photo || !photo->IsVisible()) {
+                continue;
+            }
+            CRect rect;
+            {
+                const tessarine::scene::PaintLock lock(*object);
+                if (pageMoved) {
+                    object->ForceUpdateRenderRect();
+                }
+                object->CheckUpdateRenderRect(static_cast<float>(m_dZoomRatio));
+                rect = object->m_rcRender;
+            }
+            if (!rect.IsRectEmpty()) {
+                if (std::optional<tessarine::photos::Request> reload = ReloadOf(*photo, rect)) {
+                    reloads.push_back(*reload);
+                }
+            }
+        }
+        tessarine::photos::Prefetch(reloads);
+    }
     const auto count = static_cast<double>(m_PhotoList.size());
     for (size_t i = 0; i < m_PhotoList.size(); ++i) {
         SSceneObject& object = *m_PhotoList[i];
