@@ -5,12 +5,15 @@
 
 #include "layouts/photo_cache.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <utility>
 
 namespace tessarine::layouts {
 
 std::vector<int> ShuffledOrder(int n) {
     std::vector<int> order;
+    order.reserve(static_cast<std::size_t>(std::max(n, 0)));
     for (int k = 0; k < n; ++k) {
         order.push_back(k);
     }

@@ -36,7 +36,7 @@ std::optional<CString> ReadImagePath(const AttributeReader& in, const ReadContex
         }
         return XMLLoader::DealOpenPath(context.projectPath, *stored);
     }
-    const std::optional<CString> stored = in.FindText(name, outsideEncoding);
+    std::optional<CString> stored = in.FindText(name, outsideEncoding);
     if (!stored || asStored) {
         return stored;
     }

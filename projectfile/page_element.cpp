@@ -41,8 +41,7 @@ void WritePageAttributes(AttributeWriter& out, WriteContext& context, const Back
 
 std::optional<CString> ReadPageAttributes(const AttributeReader& in, const ReadContext& context,
                                           Background& page) {
-    const std::optional<CString> image =
-        ReadImagePath(in, context, "Image", context.format.textEncoding);
+    std::optional<CString> image = ReadImagePath(in, context, "Image", context.format.textEncoding);
     FillPattern& fill = page.m_Fill;
     fill.m_eFillType = static_cast<EFillType>(in.FindInt("Type").value_or(fill.m_eFillType));
     fill.m_eImageType =

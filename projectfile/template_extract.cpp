@@ -102,7 +102,7 @@ CString XMLLoader::DealExtractImage(const wchar_t* source, const wchar_t* destin
     const CString fullSource = tessarine::FullPath(source ? source : L"");
     const int slash = fullSource.ReverseFind(L'\\');
     const CString name = slash < 0 ? CString() : fullSource.Mid(slash + 1);
-    const CString copy = kindFolder + L'\\' + name;
+    CString copy = kindFolder + L'\\' + name;
     if (!name.IsEmpty() && IsCopyableImage(fullSource)) {
         // Fails, leaving it alone, when a file of that name is already there.
         tessarine::CopyToNewFile(fullSource, copy);

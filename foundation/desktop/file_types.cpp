@@ -37,8 +37,8 @@ bool IsOffered(const DocType& row, int open) {
 }
 
 const DocType* FindRow(int type) {
-    const auto found = std::find_if(doctypes.begin(), doctypes.end(),
-                                    [type](const DocType& row) { return row.nID == type; });
+    const auto* const found = std::find_if(doctypes.begin(), doctypes.end(),
+                                           [type](const DocType& row) { return row.nID == type; });
     return found == doctypes.end() ? nullptr : &*found;
 }
 

@@ -31,7 +31,7 @@ CString Fitted(CDC& dc, const CString& line, LONG width) {
         return line;
     }
     for (int keep = line.GetLength() - 1; keep > 0; --keep) {
-        const CString cut = line.Left(keep) + kEllipsis;
+        CString cut = line.Left(keep) + kEllipsis;
         if (dc.GetTextExtent(cut).cx <= width) {
             return cut;
         }

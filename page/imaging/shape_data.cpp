@@ -5,13 +5,7 @@ SShapeData::SShapeData() {
     ResetData();
 }
 
-SShapeData::SShapeData(const SShapeData& other)
-    : m_eShapeType(other.m_eShapeType),
-      m_iLineType(other.m_iLineType),
-      m_dLineWidth(other.m_dLineWidth),
-      m_iLineUnit(other.m_iLineUnit),
-      m_crLineColor(other.m_crLineColor),
-      m_FillPattern(other.m_FillPattern) {}
+SShapeData::SShapeData(const SShapeData& other) = default;
 
 SShapeData& SShapeData::operator=(const SShapeData& other) {
     if (this == &other) {

@@ -40,7 +40,8 @@ int CellLength(int pageLength, int margin, int count) {
 }
 
 int CellStart(int index, int cellLength, int gap, int margin) {
-    return Truncate(gap / 2 + static_cast<double>(index) * cellLength + margin);
+    const int halfGap = gap / 2;  // whole pixels, like the cells
+    return Truncate(halfGap + static_cast<double>(index) * cellLength + margin);
 }
 
 template <typename Action>

@@ -450,7 +450,7 @@ CWnd* CWnd::FromHandle(HWND hwnd) {
 }
 
 HFONT CWnd::GetFont() const {
-    const auto font = reinterpret_cast<HFONT>(::SendMessageW(m_hWnd, WM_GETFONT, 0, 0));
+    auto* const font = reinterpret_cast<HFONT>(::SendMessageW(m_hWnd, WM_GETFONT, 0, 0));
     return font ? font : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
 }
 

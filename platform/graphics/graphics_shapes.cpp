@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -56,6 +57,7 @@ RectF ToFloat(const Rect& rect) {
 
 std::vector<PointF> ToFloat(const Point* points, INT count) {
     std::vector<PointF> out;
+    out.reserve(static_cast<std::size_t>(std::max(count, 0)));
     for (INT i = 0; i < count; ++i) {
         out.emplace_back(REAL(points[i].X), REAL(points[i].Y));
     }

@@ -143,7 +143,6 @@ Bounds BoundsOf(const Node& node) {
         case CombineModeExclude:
             return first;
         case CombineModeComplement:
-            return second;
         case CombineModeReplace:
             return second;
         default:

@@ -181,6 +181,7 @@ void ApplyPen(cairo_t* cr, const Pen& pen, double width, cairo_line_cap_t solidC
         return;
     }
     std::vector<double> lengths;
+    lengths.reserve(dashes.size());
     for (const REAL dash : dashes) {
         lengths.push_back(dash * width);
     }

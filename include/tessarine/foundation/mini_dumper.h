@@ -11,7 +11,7 @@ inline constexpr int kMiniDumperNameLength = 260;  ///< the application's name, 
 /// writes it beside the host's executable, says where, and ends the process as a failure.
 class TESSARINE_API CMiniDumper {
 public:
-    CMiniDumper& operator=(const CMiniDumper&) { return *this; }
+    CMiniDumper& operator=(const CMiniDumper&) = default;
 
     /// Installs the handler for the application `appName`, the caption of its messages and the
     /// base of the report's name: "My App 2.1" saves "My_App_2-1.dmp". A stack overflow is

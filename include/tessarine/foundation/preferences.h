@@ -23,7 +23,7 @@ public:
 
     Preferences() = default;
     Preferences(const Preferences&) = default;
-    Preferences& operator=(const Preferences&) { return *this; }
+    Preferences& operator=(const Preferences&) = default;
     ~Preferences() = default;
 
     /// Keeps both paths, loads them and logs the call.

@@ -19,11 +19,10 @@ void FCPixel3DGrid::ProcessPixel(FCObjImage&, int x, int y, BYTE* pixel) {
     const bool insideColumns = x % s != 0 && (x + 1) % s != 0;
     const bool insideRows = y % s != 0 && (y + 1) % s != 0;
     int delta = 0;
+    // NOLINTNEXTLINE(bugprone-branch-clone): the first edge that a pixel lies on gives its shade
     if ((y - 1) % s == 0 && insideColumns) {
         delta = -d;
-    } else if ((y + 2) % s == 0 && insideColumns) {
-        delta = d;
-    } else if ((x - 1) % s == 0 && insideRows) {
+    } else if (((y + 2) % s == 0 && insideColumns) || ((x - 1) % s == 0 && insideRows)) {
         delta = d;
     } else if ((x + 2) % s == 0 && insideRows) {
         delta = -d;

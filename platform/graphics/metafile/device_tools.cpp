@@ -9,12 +9,8 @@
 
 namespace tessarine::metafile {
 
-using Gdiplus::GraphicsPath;
 using Gdiplus::INT;
-using Gdiplus::Matrix;
-using Gdiplus::PointF;
 using Gdiplus::REAL;
-using Gdiplus::RectF;
 
 namespace {
 

@@ -2,10 +2,7 @@
 
 namespace tessarine::metafile::emf {
 
-using Gdiplus::Matrix;
-using Gdiplus::PointF;
 using Gdiplus::REAL;
-using Gdiplus::RectF;
 
 namespace {
 
