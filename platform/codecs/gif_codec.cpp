@@ -196,7 +196,10 @@ bool DrawFrame(GifFileType* gif, const Frame& frame, PixelBuffer& canvas) {
     return true;
 }
 
-std::optional<ImageInfo> Probe(std::span<const BYTE> file) {
+/// Opens the file and reads it up to its first frame, then hands both to `use`, whose result it
+/// gives; nothing for a file that is not a GIF or that has no frame.
+template <typename Result, typename Use>
+std::optional<Result> WithFirstFrame(std::span<const BYTE> file, Use use) {
     if (!HasSignature(file)) {
         return std::nullopt;
     }
@@ -209,33 +212,29 @@ std::optional<ImageInfo> Probe(std::span<const BYTE> file) {
     if (!frame) {
         return std::nullopt;
     }
-    return ImageInfo{ImageFormat::Gif, CSize(gif->SWidth, gif->SHeight),
-                     HasAlpha(gif.get(), *frame)};
+    return use(gif.get(), *frame);
+}
+
+std::optional<ImageInfo> Probe(std::span<const BYTE> file) {
+    return WithFirstFrame<ImageInfo>(file, [](GifFileType* gif, const Frame& frame) {
+        return ImageInfo{ImageFormat::Gif, CSize(gif->SWidth, gif->SHeight), HasAlpha(gif, frame)};
+    });
 }
 
 std::optional<DecodedImage> Decode(std::span<const BYTE> file, int) {
-    if (!HasSignature(file)) {
-        return std::nullopt;
-    }
-    Source source{file};
-    const Reader gif = Open(source);
-    if (!gif) {
-        return std::nullopt;
-    }
-    const std::optional<Frame> frame = ReadToFirstFrame(gif.get());
-    if (!frame) {
-        return std::nullopt;
-    }
-    const bool hasAlpha = HasAlpha(gif.get(), *frame);
-    DecodedImage image{{ImageFormat::Gif, CSize(gif->SWidth, gif->SHeight), hasAlpha},
-                       PixelBuffer::Create(gif->SWidth, gif->SHeight)};
-    if (image.pixels.IsEmpty() || !DrawFrame(gif.get(), *frame, image.pixels)) {
-        return std::nullopt;
-    }
-    if (!hasAlpha) {
-        image.pixels.MarkOpaque();
-    }
-    return image;
+    return WithFirstFrame<DecodedImage>(
+        file, [](GifFileType* gif, const Frame& frame) -> std::optional<DecodedImage> {
+            const bool hasAlpha = HasAlpha(gif, frame);
+            DecodedImage image{{ImageFormat::Gif, CSize(gif->SWidth, gif->SHeight), hasAlpha},
+                               PixelBuffer::Create(gif->SWidth, gif->SHeight)};
+            if (image.pixels.IsEmpty() || !DrawFrame(gif, frame, image.pixels)) {
+                return std::nullopt;
+            }
+            if (!hasAlpha) {
+                image.pixels.MarkOpaque();
+            }
+            return image;
+        });
 }
 
 int AppendToBytes(GifFileType* gif, const GifByteType* data, int length) {
