@@ -8,6 +8,13 @@
 #include <memory>
 #include <vector>
 
+// Images in memory and as files. A bitmap's pixels are straight BGRA (see PixelBuffer); copies
+// share them until one is written. An image owns its pixels; the images that `Clone`, `FromFile`
+// and `MakeBitmap` make belong to the caller, and the copy that `LockBits` hands out belongs to
+// the bitmap and lasts until `UnlockBits`. A failure shows in the returned status and in
+// `GetLastStatus`: a bitmap that could not be made or loaded is empty, and a failed operation
+// leaves the pixels as they were.
+
 namespace Gdiplus {
 class Image;
 class Bitmap;
@@ -19,9 +26,6 @@ void SetPixels(Gdiplus::Bitmap& bitmap, PixelBuffer pixels);
 std::unique_ptr<Gdiplus::Bitmap> MakeBitmap(PixelBuffer pixels);
 struct ImageAccess;
 }  // namespace tessarine
-
-// Images in memory and as files. A bitmap's pixels are straight BGRA (see PixelBuffer); copies
-// share them until one is written.
 
 namespace Gdiplus {
 
@@ -137,6 +141,10 @@ protected:
     friend struct tessarine::ImageAccess;
 };
 
+/// A raster image that can be made, decoded, cut, locked and written pixel by pixel. A size
+/// beyond the limits, an unknown format, or a file that cannot be read or decoded gives an empty
+/// bitmap whose status says why. A clone starts unlocked, even of a locked bitmap; a whole clone
+/// shares the pixels.
 class TESSARINE_API Bitmap : public Image {
 public:
     /// Transparent black pixels; opaque black in a format without alpha.

@@ -5,8 +5,13 @@
 #include <string>
 #include <string_view>
 
+// Wide text to the byte strings of a numbered code page and back, and the process's choice of
+// the "ANSI" page. Conversions never fail: what a page cannot hold becomes "?" or U+FFFD. The
+// choice is one value that any thread may read while another sets it; nothing else keeps state.
+
 namespace tessarine {
 
+/// UTF-8 as a code page.
 inline constexpr unsigned kUtf8CodePage = 65001;
 
 /// Chooses the code page of "ANSI" byte strings, such as the texts of older project files: 1252,
