@@ -7,6 +7,9 @@
 
 /// A text file of time-stamped lines, emptied at the first line of the process and at the first
 /// line of each new hour of the local time. Lines from several threads never interleave.
+///
+/// The log owns its open file and closes it when it is destroyed; a copy names the same file but
+/// opens it on its own. A line that cannot be written is lost and nothing else changes.
 class TESSARINE_API CLogFile {
 public:
     static constexpr int kMaxNameBytes = 2048;  ///< the NUL included

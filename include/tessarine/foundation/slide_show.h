@@ -9,6 +9,9 @@
 
 /// A wallpaper slide show, paced by the host's timer: each tick shows the next image of the list,
 /// or a random one.
+///
+/// The show keeps copies of the paths, not the list box. A tick with no images does nothing, and
+/// an image that cannot be made the wallpaper is passed over without a report.
 class TESSARINE_API SlideShowManager : public tessarine::Singleton<SlideShowManager> {
 public:
     /// Takes the texts of the list's items as the images, from the first; back to the first

@@ -15,7 +15,9 @@ enum EWallPaperMode : int {
     WALLPAPER_STRETCH = 2,
 };
 
-/// Sets the desktop's wallpaper and holds the desktop's size as the host reports it.
+/// Sets the desktop's wallpaper and holds the desktop's size as the host reports it. The manager
+/// owns its link to the desktop's wallpaper settings, when the desktop offers them; without it,
+/// the wallpaper goes through the registry and the host. Nothing here reports a failure.
 class TESSARINE_API WallPaperManager : public tessarine::Singleton<WallPaperManager> {
 public:
     /// Takes the desktop's wallpaper settings where the desktop offers them. Until the host
