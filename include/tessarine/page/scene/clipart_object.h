@@ -5,7 +5,9 @@
 #include <tessarine/platform/system/export.h>
 
 /// An image file on a page, drawn through its texture stretched to its bounding box, without
-/// crop, frame, mask or shadow.
+/// crop, frame, mask or shadow. The page owns the object and the object its texture; a clipart of
+/// the library is only named by its path. An image that does not load leaves the placeholder
+/// photo showing.
 class TESSARINE_API SClipartObject : public SSceneObject {
 public:
     SClipartObject();

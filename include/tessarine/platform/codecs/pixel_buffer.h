@@ -11,7 +11,9 @@ namespace tessarine {
 
 /// A rectangle of straight (not premultiplied) BGRA pixels, rows from the top with no padding.
 ///
-/// Copies share their pixels until one of them is written, and may live on different threads.
+/// Copies share their pixels until one of them is written, and may live on different threads;
+/// the last copy to go frees them. What cannot get its memory gives an empty buffer or span and
+/// leaves the buffer as it was.
 class TESSARINE_API PixelBuffer {
 public:
     /// An empty buffer.
