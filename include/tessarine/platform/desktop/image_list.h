@@ -20,6 +20,8 @@ inline constexpr UINT ILD_NORMAL = 0x0000;
 inline constexpr UINT ILD_TRANSPARENT = 0x0001;
 
 /// Pictures of one size. With a mask, the pixels of a picture's mask colour are transparent.
+/// The list keeps its own copies of the pictures; a bitmap given to `Add` stays the caller's, and
+/// one that cannot be read adds nothing.
 ///
 /// One picture of one list at a time can be dragged: it follows the pointer over the screen, and
 /// the host is told where to show it.

@@ -151,7 +151,9 @@ TESSARINE_API bool PostKeyInput(UINT message, WPARAM key);
 
 }  // namespace tessarine
 
-/// A window held by an object, whose `WindowProc` receives its messages.
+/// A window held by an object, whose `WindowProc` receives its messages. The object owns the
+/// window that `Create` made and destroys it, children and all, when it goes; a window destroyed
+/// first leaves the object without a handle. A `Create` that fails leaves the object as it was.
 class TESSARINE_API CWnd {
 public:
     CWnd() = default;

@@ -11,7 +11,9 @@ using HFONT = HFONT__*;
 
 class CDC;
 
-/// Owns the font of its handle until `DeleteObject` or its destruction.
+/// Owns the font of its handle until `DeleteObject` or its destruction; a context it is selected
+/// into only borrows it, so the font must outlive its use there. A create that fails leaves the
+/// object as it was.
 class TESSARINE_API CFont {
 public:
     CFont() = default;

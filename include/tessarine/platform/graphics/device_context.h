@@ -106,7 +106,10 @@ TESSARINE_API int DrawTextW(HDC hdc, const wchar_t* text, int count, RECT* rect,
 TESSARINE_API BOOL GetTextExtentPoint32W(HDC hdc, const wchar_t* text, int count, SIZE* size);
 TESSARINE_API BOOL GetTextMetricsW(HDC hdc, TEXTMETRICW* metrics);
 
-/// A device context held by its handle.
+/// A device context held by its handle. The object deletes a context it made with
+/// `CreateCompatibleDC` when it goes; an attached context stays its owner's, and the bitmaps,
+/// brushes and fonts selected into a context stay their owners'. A call on an object that holds
+/// no context fails and changes nothing.
 class TESSARINE_API CDC {
 public:
     CDC() = default;

@@ -57,6 +57,9 @@ enum PenAlignment {
 };
 
 /// A width and either a colour or a brush. A width below one device pixel draws one pixel wide.
+/// The pen owns its brush, a copy of the one it was given, and its copies and clones copy it
+/// again. A setter that gives `InvalidParameter` (a null brush or pattern, an unknown style or
+/// cap) leaves the pen as it was; a pen made from a null brush says so in `GetLastStatus`.
 class TESSARINE_API Pen {
 public:
     explicit Pen(const Color& color, REAL width = 1);

@@ -26,7 +26,9 @@ enum CombineMode {
     CombineModeComplement = 5,  ///< the other less this
 };
 
-/// An area. Copies are cheap: they share what they are built of.
+/// An area. Copies are cheap: they share what they are built of. A region keeps copies of the
+/// rectangles, paths and regions it is built from, never the objects given; a call given a null
+/// path, region or matrix gives `InvalidParameter` and leaves the area as it was.
 class TESSARINE_API Region {
 public:
     /// The whole plane.

@@ -25,7 +25,9 @@ TESSARINE_API std::vector<FolderEntry> FindEntries(const wchar_t* pattern);
 
 }  // namespace tessarine
 
-/// Walks the result of `tessarine::FindEntries` one entry at a time.
+/// Walks the result of `tessarine::FindEntries` one entry at a time. The finder keeps its own
+/// copy of the whole listing, taken by `FindFile`, so later changes to the folder do not show; a
+/// pattern that is empty or names a folder that cannot be read gives an empty search.
 class TESSARINE_API CFileFind {
 public:
     /// Starts a search; false when nothing matches.

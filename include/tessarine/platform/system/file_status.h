@@ -14,7 +14,8 @@ struct CFileStatus {
     CString m_szFullName;      ///< the entry's full engine path
 };
 
-/// The file questions that the engine asks by name.
+/// The file questions that the engine asks by name. Nothing is held or kept open between
+/// calls, and an answer that cannot be had leaves the caller's status untouched.
 class TESSARINE_API CFile {
 public:
     enum Attribute : BYTE { normal = 0x00, readOnly = 0x01, directory = 0x10 };

@@ -70,6 +70,10 @@ struct DragImage {
 
 /// What a desktop would do for the library. Every operation has a headless default that never
 /// blocks, so a host overrides only what its toolkit offers.
+///
+/// The library borrows the installed host and never deletes it; what it passes to a call stays
+/// the library's. An operation that a host cannot carry out answers as the default does, with
+/// false or a refusal, and leaves what it was given alone.
 class TESSARINE_API Host {
 public:
     virtual ~Host();
