@@ -157,7 +157,10 @@ private:
 
 }  // namespace tessarine
 
-/// The drag-and-drop manager of a main window given as an object.
+/// The drag-and-drop manager of a main window given as an object. It borrows the main window and
+/// the registered windows; during a drag it owns the item and its picture, and frees both when
+/// the drag ends or the manager goes. A drag the host refuses leaves the manager idle, and one
+/// whose picture cannot be made goes on without it.
 class TESSARINE_API CDragDropMgr : public tessarine::DragDropManagerBase {
 public:
     CDragDropMgr();

@@ -16,6 +16,9 @@ enum EImageSavingOption : int {};
 /// written, and the user's profile, which `Save` writes back; both keep their keys in the section
 /// "General". A missing file or key gives the key's default.
 ///
+/// The settings are static members that live as long as the process; no file stays open between
+/// calls. A `Save` that fails, or comes before `Init`, writes nothing and reports nothing.
+///
 /// The arrays of two hold one entry for photos and every other kind of object, and one for texts.
 class TESSARINE_API Preferences {
 public:

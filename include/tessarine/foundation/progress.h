@@ -22,7 +22,9 @@ enum EProgressType : int {
 
 inline constexpr int kProgressTypes = 11;
 
-/// The progress values that long operations store for the host to read in its hooks.
+/// The progress values that long operations store for the host to read in its hooks. The one
+/// instance is the host's to destroy; it keeps its own copies of the messages and points to
+/// nothing. A type outside the kinds is ignored, and nothing here can fail.
 class TESSARINE_API ProgressManager : public tessarine::Singleton<ProgressManager> {
 public:
     ProgressManager();
