@@ -23,6 +23,10 @@ struct SExifInfo {
 /// Reads the sections of a JPEG file up to its image data, and the EXIF block among them.
 /// Every size and offset of the block is checked against the block before it is used, and a
 /// directory is walked at most once, so that any input ends the walk.
+///
+/// The reader neither opens nor closes the file: it stays the caller's, left where the walk
+/// stopped. A fault puts its reason in `GetError` and ends the walk of that EXIF block or, outside
+/// one, of the file; the info keeps what was read before it.
 class TESSARINE_API CExifReader {
 public:
     /// Fills `info`, which the caller keeps, or a record of the reader's own when it is null.

@@ -57,6 +57,11 @@ struct TESSARINE_API tagCalendarData {
 /// resolution, into the texture at its natural size; the object then draws that image stretched
 /// to its bounding box, and its scales are the bounding box's size over the natural size.
 /// A calendar never draws a shadow.
+///
+/// The object keeps its own copy of the record, and the rendered month lives in its texture; the
+/// background image is only named by its path and read at each rendering. An image that does
+/// not load leaves the grid without a background, and a texture that cannot get its memory
+/// leaves the bounding box as it was.
 class TESSARINE_API SCalendarObject : public SSceneObject {
 public:
     SCalendarObject();

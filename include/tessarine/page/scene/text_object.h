@@ -15,6 +15,9 @@ class GraphicsPath;
 /// resize changes them, and a new rendering sizes the bounding box from them.
 ///
 /// Until `SetTextFormat` is called the description holds the defaults of a new text.
+///
+/// The object keeps its own copy of the description, and the rendered text lives in its texture.
+/// A rendering whose texture cannot get its memory leaves the bounding box as it was.
 class TESSARINE_API STextObject : public SSceneObject {
 public:
     STextObject();
