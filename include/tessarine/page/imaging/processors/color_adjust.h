@@ -5,7 +5,8 @@
 
 #include <array>
 
-// Colour processors for 24- and 32-bit images. None changes alpha.
+// Colour processors for 24- and 32-bit images. None changes alpha. Each works in place on the
+// image it is given and keeps no copy of it; an image it does not accept is left as it was.
 
 /// Turns the hue and scales the saturation of every pixel in the HLS model, through byte steps:
 /// hue and saturation are read as bytes, mapped by a table each and converted back, so that even

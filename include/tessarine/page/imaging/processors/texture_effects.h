@@ -11,6 +11,9 @@
 /// brighter than mid-grey darkens the pixel below by as much, and a darker one lightens it,
 /// scaled by the alpha; alpha stays. In colour mode the pattern is laid over the pixels with the
 /// alpha as its opacity. Wants a 32-bit image.
+///
+/// Works in place on the image it is given and owns the pattern it took over; an image it does
+/// not accept is left as it was.
 class TESSARINE_API FCPixelFillPattern : public FCSinglePixelProcessBase {
 public:
     /// Takes over `pattern`, which may be null (then every image is refused), and converts it to
@@ -29,6 +32,7 @@ private:
 
 /// Adds noise of about a normal distribution to blue, green and red: one value for all three, or
 /// one per channel. Draws from the engine's `rand()`, which it seeds from the clock when made.
+/// Works in place on the image it is given; an image it does not accept is left as it was.
 class TESSARINE_API FCPixelNoisify : public FCSinglePixelProcessBase {
 public:
     static constexpr int kMaxLevel = 100;
@@ -46,7 +50,9 @@ private:
 
 /// Each pixel takes a random pixel of the square of `size` pixels a side around it, alpha
 /// included, from a copy of the image as it was (without memory for it the image stays). Draws from
-/// the engine's `rand()`, which it seeds from the clock when made.
+/// the engine's `rand()`, which it seeds from the clock when made. Works in place on the image
+/// it is given and keeps its copy until it is deleted; an image it does not accept is left as it
+/// was.
 class TESSARINE_API FCPixelSplash : public FCSinglePixelProcessBase {
 public:
     static constexpr int kMinSize = 3;
@@ -63,7 +69,8 @@ private:
 
 /// Cuts the image into square cells of `spacing` pixels that stand out by `depth` levels: a dark
 /// line along the top and right of every cell and a light one along its bottom and left (the
-/// other way round for a negative depth).
+/// other way round for a negative depth). Works in place on the image it is given; an image it
+/// does not accept is left as it was.
 class TESSARINE_API FCPixel3DGrid : public FCSinglePixelProcessBase {
 public:
     /// `spacing` is raised to at least 1.

@@ -4,7 +4,8 @@
 #include <tessarine/platform/system/export.h>
 
 // Tone curves of one table lookup per channel. The setting runs from 0 to 200 (clamped), and 100
-// leaves the image as it is.
+// leaves the image as it is. Both work in place on the image they are given, and an image they
+// do not accept (not a valid one of 24 or 32 bits) is left as it was.
 
 /// Moves each level towards white (above 100) or black (below 100) by a share of its distance
 /// from there: 200 halves the distance to white, 0 halves every level.
