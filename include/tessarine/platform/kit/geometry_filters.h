@@ -3,7 +3,8 @@
 #include <tessarine/platform/kit/pixel_process.h>
 
 // Mirrors and quarter turns. They accept every valid image, grey included, and keep its depth and
-// its position.
+// its position. They work in place on the image they are given; a turn that finds no memory for
+// the turned pixels leaves the image as it was.
 
 /// Left to right: new pixel (x, y) is old pixel (width - 1 - x, y).
 class TESSARINE_API FCPixelMirror : public FCPixelWholeImageBase {

@@ -4,7 +4,9 @@
 
 // Filters that mix each pixel with its neighbours. A 32-bit image is filtered in premultiplied
 // form, so that transparent pixels lend no colour, and alpha is filtered with the colour. Grey,
-// 24- and 32-bit images are accepted; the depth and the size stay.
+// 24- and 32-bit images are accepted; the depth and the size stay. Each works in place on the
+// image it is given; an image it refuses, or one whose working copy finds no memory, is left as
+// it was.
 
 /// Each channel becomes the median of the square of `2 * (size / 2) + 1` pixels a side around the
 /// pixel; beyond the image the nearest edge pixel repeats. A size below 2 changes nothing; sizes

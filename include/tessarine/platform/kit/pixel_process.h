@@ -46,7 +46,8 @@ public:
 };
 
 /// A processor that sees every pixel. It accepts valid images of 24 and 32 bits and does
-/// nothing in each step until a derived class says otherwise.
+/// nothing in each step until a derived class says otherwise. The processor owns only its
+/// settings and its backup; the image stays the caller's.
 class TESSARINE_API FCSinglePixelProcessBase : public FCInterface_PixelProcess {
 public:
     FCSinglePixelProcessBase();
@@ -98,7 +99,9 @@ private:
 
 /// A square kernel of integers over each pixel's neighbourhood. Blue, green and red each become
 /// the weighted sum divided by the divisor (integer division), plus the offset, clamped to 0..255;
-/// the neighbourhood beyond the image repeats the nearest edge pixel. Alpha never changes.
+/// the neighbourhood beyond the image repeats the nearest edge pixel. Alpha never changes. Works
+/// in place on the image it is given; without memory for its grown backup the image is left as
+/// it was.
 class TESSARINE_API FCPixelConvolute : public FCSinglePixelProcessBase {
 public:
     /// Without a kernel, the image stays as it is.

@@ -2,7 +2,9 @@
 
 #include <tessarine/platform/kit/pixel_process.h>
 
-// Filters of one pixel at a time. None changes alpha.
+// Filters of one pixel at a time. None changes alpha. Each works in place on the image it is given
+// and keeps no copy of it; an image it does not accept is left as it was, and so is one that
+// `FCPixelConvertTo8BitGray` finds no memory to convert.
 
 /// Blue, green and red become the pixel's grey level, (299 red + 587 green + 114 blue) / 1000
 /// rounded; the depth stays.
