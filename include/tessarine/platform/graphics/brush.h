@@ -115,6 +115,8 @@ private:
 };
 
 /// An image repeated over the plane, its top-left corner at the origin of the brush's space.
+/// A brush that could not copy its image (none given, an empty one, or a part that cannot be cut
+/// from it) holds no image and says `InvalidParameter` through `GetLastStatus`.
 class TESSARINE_API TextureBrush : public Brush {
 public:
     /// The brush keeps its own copy of the pixels of `image`, or of `part` of them.

@@ -29,6 +29,8 @@ enum PathPointType {
 
 /// A sequence of figures. Lines and curves added to an open figure continue it from its last
 /// point; rectangles, ellipses and polygons are figures of their own.
+/// The path holds its own points, copied from what it is given. A call that gives
+/// `InvalidParameter` (a null or too short array, an arc of an empty rectangle) adds nothing.
 class TESSARINE_API GraphicsPath {
 public:
     explicit GraphicsPath(FillMode fillMode = FillModeAlternate) : m_fillMode(fillMode) {}
