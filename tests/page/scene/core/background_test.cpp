@@ -12,6 +12,8 @@ namespace {
 
 class BackgroundTest : public Sandbox {
 protected:
+    ~BackgroundTest() override { SCollagePageSize::s_PredefinedPageArray.clear(); }
+
     /// A PNG picture of `width` x `height` in the sandbox; its engine path.
     CString Picture(std::string_view name, int width, int height) {
         const CString path = Write(name);

@@ -10,7 +10,10 @@
 namespace tessarine::test {
 namespace {
 
-using PageSizeTest = Sandbox;
+class PageSizeTest : public Sandbox {
+protected:
+    ~PageSizeTest() override { SCollagePageSize::s_PredefinedPageArray.clear(); }
+};
 
 TEST_F(PageSizeTest, DefaultPageConvertsToInchesAndBack) {
     SCollagePageSize page;
