@@ -44,9 +44,16 @@ Area VisiblePart(const Area& part, const CRect& work, const Affine& targetToSour
     return {left, top, right - left, bottom - top};
 }
 
+// A drawing's scale comes through single-precision matrices: a length that the drawing scales to a
+// whole number of pixels may come out that much larger.
+constexpr double kScaleSlack = 1e-5;
+
+/// The pixels that a length of the source covers at `scale`, rounded up. A length that lands on a
+/// whole number of pixels gives exactly that number, so that the copy lies pixel for pixel under
+/// the target and the second sampling changes nothing.
 int ScaledLength(double length, double scale) {
-    return std::max(1,
-                    static_cast<int>(std::min(std::ceil(length * scale), double(kMaxBitmapSide))));
+    const double scaled = std::ceil(length * scale * (1 - kScaleSlack));
+    return std::max(1, static_cast<int>(std::min(scaled, double(kMaxBitmapSide))));
 }
 
 /// The cells of a grid that cover a visible run. The grid divides the whole part, whatever the

@@ -8,7 +8,7 @@
 #include "page/imaging/photo_decode.h"
 #include "page/imaging/shared_photos.h"
 #include "pictures.h"
-#include "platform/graphics/raster/raster.h"
+#include "support/picture_fidelity.h"
 #include "support/sandbox.h"
 
 #include <cmath>
@@ -18,39 +18,6 @@
 
 namespace tessarine::test {
 namespace {
-
-constexpr double kLeastPsnr = 40;
-
-/// Peak signal to noise over the colour channels, in decibels; infinite for equal pictures.
-double Psnr(const PixelBuffer& a, const PixelBuffer& b) {
-    EXPECT_EQ(a.Size(), b.Size());
-    double squares = 0;
-    const std::size_t count = std::min(a.Pixels().size(), b.Pixels().size());
-    for (std::size_t i = 0; i < count; ++i) {
-        const RGBQUAD p = a.Pixels()[i];
-        const RGBQUAD q = b.Pixels()[i];
-        for (const int d : {p.rgbBlue - q.rgbBlue, p.rgbGreen - q.rgbGreen, p.rgbRed - q.rgbRed}) {
-            squares += double(d) * d;
-        }
-    }
-    return squares == 0 ? INFINITY : 10 * std::log10(255.0 * 255.0 * 3 * count / squares);
-}
-
-/// A photo-like picture: soft gradients under fine detail and sharp edges.
-RGBQUAD Scenery(int x, int y) {
-    const auto wave = [](double t) { return 0.5 + 0.5 * std::sin(t); };
-    const double detail = wave(x * 0.9) * wave(y * 0.7) * 40;
-    const bool edge = (x / 97 + y / 61) % 2 == 0;
-    return {BYTE(60 + x * 120 / 2400 + detail), BYTE(40 + y * 150 / 1800 + detail * 0.5),
-            BYTE(edge ? 200 - detail : 90 + detail), 255};
-}
-
-/// A full decode of the file and a bicubic scaling of it.
-PixelBuffer FullThenScaled(const CString& path, CSize size) {
-    const std::optional<Bytes> file = ReadFile(path);
-    const std::optional<DecodedImage> full = file ? DecodeImage(*file) : std::nullopt;
-    return full ? raster::Scale(full->pixels, size, raster::Filter::Bicubic) : PixelBuffer();
-}
 
 class SharedPhotosTest : public Sandbox {
 protected:

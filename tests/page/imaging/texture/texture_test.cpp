@@ -4,6 +4,7 @@
 #include <tessarine/platform/graphics/graphics.h>
 
 #include "pictures.h"
+#include "support/picture_fidelity.h"
 #include "support/sandbox.h"
 
 #include <memory>
@@ -277,6 +278,34 @@ TEST(TextureStaticTest, ScalesCropsAndTurnsIntoNewBitmaps) {
     EXPECT_TRUE(Near(PixelOf(*half, 0, 0), kWhite, 0));
     const std::unique_ptr<Bitmap> back(TextureObject::ApplyRotation(270, source.get()));
     EXPECT_TRUE(Near(PixelOf(*back, 0, 0), kGreen, 0));
+}
+
+// A photo shrunk to whole pixels through a drawing shows what the scaler alone gives, however the
+// drawing's single-precision scale rounds.
+TEST(TextureStaticTest, ShrinksAsTheScalerAloneWould) {
+    struct Case {
+        CSize source;
+        CSize target;
+    };
+    for (const Case c : {Case{{1440, 810}, {800, 450}}, Case{{1440, 810}, {1024, 576}},
+                         Case{{1500, 1125}, {1000, 750}}}) {
+        SCOPED_TRACE(testing::Message() << c.source.cx << " to " << c.target.cx);
+        const PixelBuffer photo = MakePixels(c.source.cx, c.source.cy, Scenery);
+        const PixelBuffer expected = raster::Scale(photo, c.target, raster::Filter::Bicubic);
+        const std::unique_ptr<Bitmap> source = MakeBitmap(photo);
+        const std::unique_ptr<Bitmap> scaled(TextureObject::ScaleBitmap(
+            source.get(), unsigned(c.target.cx), unsigned(c.target.cy),
+            Gdiplus::PixelFormat32bppARGB, nullptr, Gdiplus::InterpolationModeHighQualityBicubic));
+        ASSERT_NE(scaled, nullptr);
+        EXPECT_GE(Psnr(PixelsOf(*scaled), expected), 60);
+
+        // In a frame, a pixel of margin around it.
+        const CRect frame(5, 7, 5 + c.target.cx, 7 + c.target.cy);
+        const std::unique_ptr<Bitmap> framed(TextureObject::CropPhotoBitmap(
+            source.get(), frame, frame, CRect(CPoint(), c.source), Gdiplus::PixelFormat32bppARGB));
+        ASSERT_NE(framed, nullptr);
+        EXPECT_GE(Psnr(PixelsIn(PixelsOf(*framed), CRect(CPoint(1, 1), c.target)), expected), 60);
+    }
 }
 
 TEST_F(TextureTest, SavesTheWorkingBitmapByExtension) {
