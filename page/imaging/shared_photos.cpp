@@ -50,6 +50,7 @@ public:
             }
             entry->second.lastUse = ++m_clock;
             pixels = entry->second.pixels;
+            ++(mine ? m_lookups.decoded : m_lookups.found);
         }
         if (mine) {
             PixelBuffer decoded;
@@ -81,6 +82,11 @@ public:
             --m_holds;
         }
         Trim();
+    }
+
+    Lookups Counted() {
+        const std::lock_guard lock(m_mutex);
+        return m_lookups;
     }
 
     void Clear() {
@@ -120,6 +126,7 @@ private:
     std::map<std::string, Entry> m_entries;
     std::uint64_t m_clock = 0;
     int m_holds = 0;
+    Lookups m_lookups;
 };
 
 std::string KeyOf(const FileStamp& stamp, const char* kind, std::initializer_list<long> values) {
@@ -194,6 +201,10 @@ Hold::~Hold() {
 
 void Clear() {
     Cache::Instance().Clear();
+}
+
+Lookups CountLookups() {
+    return Cache::Instance().Counted();
 }
 
 }  // namespace tessarine::photos

@@ -5,6 +5,7 @@
 #include <tessarine/platform/system/export.h>
 #include <tessarine/platform/system/geometry.h>
 
+#include <cstdint>
 #include <span>
 
 // Photos decoded from their files, shared by everyone who asks for the same file in the same
@@ -52,6 +53,14 @@ public:
 
 /// Forgets every decoded photo; those in use stay with their users.
 TESSARINE_API void Clear();
+
+/// How the photos asked for since the program started were served: from a decode that was kept
+/// or under way, or by a decode of their own.
+struct Lookups {
+    std::uint64_t found = 0;
+    std::uint64_t decoded = 0;
+};
+TESSARINE_API Lookups CountLookups();
 
 /// The EXIF orientation of a JPEG file, 1 to 8; 0 for none.
 int ReadExifOrientation(const CString& path);

@@ -51,12 +51,14 @@ Gdiplus::Rect ToRect(const CRect& rect) {
 }
 
 /// The file that a print of the photo in the frame rectangle `rect` will read, and at what
-/// size; none when its display cache stays or is made from the working bitmap.
+/// size; none when its cache already shows the file at that size or is made from the working
+/// bitmap. A cache that the screen made at the same size is made again from the file.
 std::optional<tessarine::photos::Request> ReloadOf(SPhotoObject& photo, const CRect& rect) {
     const std::lock_guard lock(photo.m_ResourceLock);
     const TextureObject& texture = photo.m_Texture;
     const Gdiplus::Bitmap* working = texture.GetRenderBitmap();
-    if (!working || texture.IsEdited() || rect.Size() == texture.m_CachedSize ||
+    if (!working || texture.IsEdited() ||
+        (rect.Size() == texture.m_CachedSize && texture.IsCacheFromFile()) ||
         !IsFileExist(photo.m_strImagePath)) {
         return std::nullopt;
     }

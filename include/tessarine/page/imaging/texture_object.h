@@ -58,6 +58,8 @@ public:
     /// them. Such a photo is always drawn from its working bitmap. Loading a file clears the mark;
     /// copies carry it.
     bool IsEdited() const { return m_bEdited; }
+    /// Whether the cache was built from the file for a print.
+    bool IsCacheFromFile() const { return m_bCacheFromFile; }
     /// The file that the working bitmap was last loaded from; copies carry it.
     const CString& GetFilePath() const { return m_strFilePath; }
     void MarkEdited(bool edited = true) { m_bEdited = edited; }
