@@ -52,7 +52,8 @@ public:
     /// The first component of a value of the TIFF type `format`; 0 for text and unknown types.
     double ExifValueToDouble(const BYTE* value, int format) const;
 
-    /// Why the last walk failed; empty when it did not.
+    /// Why the last walk, or an EXIF block within it, stopped early; empty when nothing did. A
+    /// damaged EXIF block leaves its reason here while the walk of the file goes on.
     const CString& GetError() const { return m_strError; }
 
 private:
