@@ -72,5 +72,34 @@ TEST(CompositePremultiplied, BlendsWithinClipAndOpacity) {
     EXPECT_EQ(At(untouched, 0, 0), test::kBlack);
 }
 
+TEST(CompositePremultiplied, LongTransparentRunsLeaveTheTargetAndOpaquePixelsLand) {
+    // One row of 21: transparent but for opaque red at 9 and half red at 17, and a pixel at 3 of
+    // no alpha whose colour must not show.
+    std::vector<std::uint32_t> layer(21, 0);
+    layer[3] = Packed(40, 40, 40, 0);
+    layer[9] = Packed(0, 0, 255, 255);
+    layer[17] = Packed(0, 0, 128, 128);
+    const auto* bytes = reinterpret_cast<const BYTE*>(layer.data());
+    const RGBQUAD under{255, 0, 0, 128};
+    // 128 red over half blue: alpha 128 + 128 × 127 / 255, colour straight again.
+    const RGBQUAD mixed{85, 0, 170, 192};
+    struct Case {
+        float opacity;
+        RGBQUAD atNine;
+        RGBQUAD atSeventeen;
+    };
+    // At half opacity the opaque red is half red too, and the half red a quarter.
+    const Case cases[] = {{1, {0, 0, 255, 255}, mixed}, {0.5f, mixed, {153, 0, 102, 160}}};
+    for (const Case& c : cases) {
+        PixelBuffer target = test::Filled(23, 1, under);
+        CompositePremultiplied(target, {target.Bounds(), {}}, {1, 0}, {21, 1}, bytes, 21 * 4,
+                               c.opacity);
+        for (int x = 0; x < 23; ++x) {
+            const RGBQUAD expected = x == 10 ? c.atNine : x == 18 ? c.atSeventeen : under;
+            ASSERT_EQ(At(target, x, 0), expected) << x << " at " << c.opacity;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tessarine::raster
