@@ -36,6 +36,8 @@ enum LinearGradientMode {
     LinearGradientModeBackwardDiagonal = 3,  ///< top right to bottom left
 };
 
+/// What every brush has. A brush keeps its own copies of what it is given. One that could not be
+/// made says so through `GetLastStatus`, and filling with it fails and draws nothing.
 class TESSARINE_API Brush {
 public:
     virtual ~Brush();
@@ -70,6 +72,8 @@ private:
 
 /// Colours that change evenly from a start line to an end line, both at right angles to the line
 /// between the two points, and repeat beyond them.
+/// Two equal points, or a rectangle without width or height, give a brush whose status is
+/// `OutOfMemory`. A refused setting gives `InvalidParameter` and leaves the brush as it was.
 class TESSARINE_API LinearGradientBrush : public Brush {
 public:
     LinearGradientBrush(const PointF& start, const PointF& end, const Color& startColor,

@@ -10,7 +10,9 @@ class Bitmap;
 class Graphics;
 
 /// A bitmap made ready for drawing at its own size, as `Graphics::DrawCachedBitmap` does. It
-/// shares the pixels of the bitmap as they were when it was made.
+/// shares the pixels of the bitmap as they were when it was made, and owns neither the bitmap nor
+/// the graphics. A null bitmap or graphics, or an empty bitmap, gives `InvalidParameter` and no
+/// pixels; drawing it then fails with `InvalidParameter`.
 class TESSARINE_API CachedBitmap {
 public:
     CachedBitmap(Bitmap* bitmap, Graphics* graphics);

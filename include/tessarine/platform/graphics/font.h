@@ -44,8 +44,10 @@ private:
     Status m_status = InvalidParameter;
 };
 
-/// A face, an em size in a unit and a style. A font that could not be made reports it through
-/// `GetLastStatus`; drawing with it fails.
+/// A face, an em size in a unit and a style. A font that could not be made (no family, an em
+/// size that is not above 0, a unit that is no length) reports `InvalidParameter` through
+/// `GetLastStatus`; drawing with it fails. The font keeps its own copy of the face's name, not
+/// the family it was made from.
 class TESSARINE_API Font {
 public:
     Font(const FontFamily* family, REAL emSize, INT style = FontStyleRegular,
@@ -99,6 +101,7 @@ enum StringFormatFlags {
 
 /// How a text sits in its layout rectangle: the alignment along the lines, the alignment of the
 /// lines across it, and the flags above. Vertical lines follow each other from right to left.
+/// A plain value, copied whole; none of its calls fails.
 class StringFormat {
 public:
     explicit StringFormat(INT formatFlags = 0, WORD language = 0)

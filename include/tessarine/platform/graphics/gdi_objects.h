@@ -89,7 +89,9 @@ inline int GetObject(HGDIOBJ object, int size, void* buffer) {
     return GetObjectW(object, size, buffer);
 }
 
-/// Holds one object by its handle and deletes it at its end, unless detached.
+/// Holds one object by its handle and deletes it at its end, unless detached. `Attach` refuses a
+/// null handle and, keeping the one held, any handle while it holds one. `DeleteObject` lets go
+/// of the handle even when the object could not be deleted (one selected into a device context).
 class TESSARINE_API CGdiObject {
 public:
     CGdiObject() = default;
@@ -105,6 +107,8 @@ public:
     HGDIOBJ m_hObject = nullptr;
 };
 
+/// A bitmap held by its handle. A `Create` call gives FALSE, and the object holds nothing new,
+/// when the bitmap cannot be made or one is held already; the one held then stays.
 class TESSARINE_API CBitmap : public CGdiObject {
 public:
     BOOL CreateCompatibleBitmap(class CDC* dc, int width, int height);

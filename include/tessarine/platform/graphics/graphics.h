@@ -80,6 +80,9 @@ using GraphicsState = UINT;
 
 /// Draws on an image or a device context that outlives it. While a device context taken with
 /// `GetHDC` is out, every drawing operation fails with `ObjectBusy`.
+/// The graphics owns neither its target nor the brushes, pens, fonts and images it is given,
+/// which are only read during each call. A drawing call that fails draws nothing: the pixels
+/// stay as they were.
 class TESSARINE_API Graphics {
 public:
     /// Draws on `image`; a null or empty image gives a graphics whose status is

@@ -27,6 +27,8 @@ enum ColorAdjustType {
 };
 
 /// The matrix applies to whatever the attributes are given to; `ColorAdjustType` is not told apart.
+/// The attributes keep their own copy of the matrix; a null one gives `InvalidParameter` and
+/// leaves the matrix in force as it was.
 class TESSARINE_API ImageAttributes {
 public:
     ImageAttributes() = default;

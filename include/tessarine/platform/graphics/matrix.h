@@ -14,6 +14,9 @@ enum MatrixOrder {
     MatrixOrderAppend = 1,
 };
 
+/// A plain value, copied whole. A call given a null pointer, or no points, gives
+/// `InvalidParameter` and changes nothing; the constructor from a rectangle gives the identity
+/// for null points or a rectangle without width or height.
 class TESSARINE_API Matrix {
 public:
     /// The identity.
