@@ -22,6 +22,8 @@ struct ShadowParams {
 /// by the offset, blurred, on a canvas that holds both the image's place and the blurred
 /// silhouette. The image's position moves by as much as the canvas reaches beyond its top-left
 /// corner. Other images are left as they are.
+/// The processor holds only its settings and works in place on the caller's image. A canvas that
+/// cannot be made (beyond the limits of a bitmap, or no memory) leaves the image as it was.
 class TESSARINE_API FCPixelAddShadow2 : public FCPixelWholeImageBase {
 public:
     static constexpr int kMinBlur = 2;

@@ -14,6 +14,8 @@ class Graphics;
 /// The description of a page: its size, which comes first so that the page can hand it out as a
 /// `SCollagePageSize`, and the fill of its area. A default page is 600 x 800 pixels and draws no
 /// fill. The background owns its fill; assignment reloads the fill's image from its path.
+/// An image that is missing or does not decode is the fill's failure: `SetBitmap` gives false
+/// when no image is held afterwards, and an image mode without an image draws nothing.
 class TESSARINE_API Background : public SCollagePageSize {
 public:
     Background() = default;

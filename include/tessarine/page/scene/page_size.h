@@ -19,6 +19,8 @@ enum ECollageUnit : int {
 
 /// The size of a page: width, height, orientation, resolution and name, and the process-wide list
 /// of predefined page sizes that the host fills.
+/// A size is a plain value, copied whole. The list holds its own copies of the sizes added; a
+/// pointer into it stays valid until the list next changes, as by `AddPredefinedPage`.
 class TESSARINE_API SCollagePageSize {
 public:
     SCollagePageSize();

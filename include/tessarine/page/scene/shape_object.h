@@ -6,6 +6,8 @@
 
 /// A vector figure on a page, drawn anew from its description at every render at the page's
 /// zoom. It has no image and no shadow, and shows no position label.
+/// The page owns the object and the object its description, fill included, as a plain value. A
+/// fill image that is missing or does not decode leaves the figure with its outline alone.
 class TESSARINE_API SShapeObject : public SSceneObject {
 public:
     SShapeObject();
