@@ -27,6 +27,8 @@ struct TESSARINE_API SShapeCollageData {
 };
 
 /// Counts the pixels of a 32-bit image whose (red + green + blue) / 3 is below the threshold.
+/// It only reads the caller's image; the count starts again at each run, and an image it refuses
+/// leaves the count as it was.
 class TESSARINE_API FCPixelCalcArea : public FCSinglePixelProcessBase {
 public:
     explicit FCPixelCalcArea(unsigned char threshold);
@@ -43,6 +45,8 @@ public:
 /// Finds the cells of a shape collage on a grey 32-bit mask: on a grid of the cell pitch in mask
 /// pixels, a cell whose window averages darker than 170 becomes a square of the cell size at the
 /// grid point scaled to the page. Cells come out row by row from the top, left to right.
+/// It reads the mask through a backup copy of its own and never writes the caller's image. Cells
+/// add up over runs, so each mask wants a new finder; an image it refuses adds none.
 class TESSARINE_API FCPixelShapeCollage : public FCSinglePixelProcessBase {
 public:
     /// The cell size and the spacing are taken as at least 2.
