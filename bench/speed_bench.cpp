@@ -10,6 +10,7 @@
 #include <tessarine/platform/codecs/image_codec.h>
 #include <tessarine/platform/graphics/bitmap.h>
 #include <tessarine/platform/graphics/graphics.h>
+#include <tessarine/platform/system/files.h>
 #include <tessarine/platform/system/native_path.h>
 
 #include "page/imaging/shared_photos.h"
@@ -703,6 +704,14 @@ int main(int argc, char** argv) {
     std::sort(g_photos.begin(), g_photos.end());
     if (g_photos.empty()) {
         std::fprintf(stderr, "%s: no photos in %s\n", argv[0], argv[1]);
+        return 1;
+    }
+    // Without its canvas the cloth texture would measure an effect that draws nothing.
+    const fs::path canvas =
+        fs::path(tessarine::ToNativePath(tessarine::ExecutablePath())).parent_path() / "data" /
+        "tex_canvas.BMP";
+    if (!fs::exists(canvas)) {
+        std::fprintf(stderr, "%s: %s is missing\n", argv[0], canvas.c_str());
         return 1;
     }
     g_work = fs::path(argv[1]) / "work";
