@@ -11,7 +11,6 @@
 #include "support/sandbox.h"
 
 #include <filesystem>
-#include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -95,9 +94,8 @@ protected:
     /// Each box of the photo, exported, against a full decode scaled to it.
     void ExpectExportsAsAFullDecode(const CString& path, std::initializer_list<CSize> boxes) {
         for (const CSize box : boxes) {
-            const double psnr = Psnr(Exported(path, box), FullThenScaled(path, box));
-            EXPECT_GE(psnr, kLeastPsnr) << box.cx << " x " << box.cy;
-            std::cout << "[ PSNR     ] " << box.cx << " x " << box.cy << ": " << psnr << " dB\n";
+            EXPECT_GE(Psnr(Exported(path, box), FullThenScaled(path, box)), kLeastPsnr)
+                << box.cx << " x " << box.cy;
         }
     }
 
