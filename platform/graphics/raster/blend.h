@@ -8,7 +8,7 @@ namespace tessarine::raster {
 
 /// Lays `source` over a straight `target` pixel, translucent targets included: the alpha becomes
 /// a + b (1 - a) and the colour is straight again. A source of no alpha leaves the target as it is.
-inline void BlendOver(RGBQUAD& target, const Premultiplied& source) {
+[[gnu::always_inline]] inline void BlendOver(RGBQUAD& target, const Premultiplied& source) {
     if (!(source[kAlpha] > 0)) {
         return;
     }
@@ -22,7 +22,8 @@ inline void BlendOver(RGBQUAD& target, const Premultiplied& source) {
 
 /// Writes `source` into the `coverage` (0 to 1) of a straight `target` pixel; the rest of the pixel
 /// keeps the target.
-inline void BlendReplace(RGBQUAD& target, const Premultiplied& source, float coverage) {
+[[gnu::always_inline]] inline void BlendReplace(RGBQUAD& target, const Premultiplied& source,
+                                                float coverage) {
     if (coverage >= 1) {
         target = ToStraight(source);
         return;

@@ -34,41 +34,65 @@ struct Painter {
     float opacity;
 };
 
-/// One row, built for each filter and kind of source so that the loop asks about neither.
+/// Where a row stands: the next pixel, its clip coverage and the source point of its centre.
+struct RowCursor {
+    int x;
+    RGBQUAD* pixel;
+    const BYTE* clip;
+    double u;
+    double v;
+};
+
+/// Pixels of one row up to column `end`, built for each filter and kind of source so that the
+/// loop asks about neither. Pixels of a `kSolid` run are covered whole by the shape, so only the
+/// clip can make them partial.
+template <Filter kFilter, bool kOpaque, bool kSolid>
+[[gnu::always_inline]] inline void PaintRun(const Painter& painter, const Sampler& sampler,
+                                            const Affine& m, int y, int end, RowCursor& at) {
+    const bool smooth = painter.options.smoothEdges;
+    const bool replace = painter.options.replace;
+    const float opacity = painter.opacity;
+    for (; at.x < end; ++at.x, ++at.pixel, at.u += m.m11, at.v += m.m12) {
+        float coverage = kSolid ? 1.0f : painter.shape.Coverage(at.x, y, smooth);
+        if (at.clip) {
+            coverage *= *at.clip++ / kChannelMax;
+        }
+        if (!(coverage > 0)) {
+            continue;
+        }
+        const Premultiplied sample = sampler.At<kFilter, kOpaque>(at.u, at.v) * opacity;
+        if (replace) {
+            BlendReplace(*at.pixel, sample, coverage);
+        } else {
+            BlendOver(*at.pixel, sample * coverage);
+        }
+    }
+}
+
+/// One row: the soft run on the left, the solid middle, the soft run on the right. The source
+/// point moves on by one step a pixel across all three, as along one run.
 template <Filter kFilter, bool kOpaque>
 [[gnu::always_inline]] inline void PaintRowWith(const Painter& painter, int y) {
     const auto [spanLeft, spanRight] = painter.shape.RowSpan(y);
     const int left = std::max(spanLeft, int(painter.work.left));
     const int right = std::min(spanRight, int(painter.work.right));
-    const BYTE* clipRow = painter.clip.Row(y, left);
-    RGBQUAD* pixel = painter.target + static_cast<std::ptrdiff_t>(y) * painter.stride + left;
+    if (left >= right) {
+        return;
+    }
     // Copies, which writing pixels cannot change, so that the loop keeps them in registers.
     const Affine m = painter.targetToSampled;
     const Sampler sampler = painter.sampler;
-    const bool smooth = painter.options.smoothEdges;
-    const bool replace = painter.options.replace;
-    const float opacity = painter.opacity;
-    const auto [solidLeft, solidRight] = painter.shape.SolidSpan(y);
+    const auto [solidFrom, solidTo] = painter.shape.SolidSpan(y);
+    const int solidLeft = std::clamp(solidFrom, left, right);
+    const int solidRight = std::clamp(solidTo, solidLeft, right);
     const double centreX = left + kPixelCentre;
     const double centreY = y + kPixelCentre;
-    double u = m.m11 * centreX + m.m21 * centreY + m.dx;
-    double v = m.m12 * centreX + m.m22 * centreY + m.dy;
-    for (int x = left; x < right; ++x, ++pixel, u += m.m11, v += m.m12) {
-        float coverage =
-            x >= solidLeft && x < solidRight ? 1.0f : painter.shape.Coverage(x, y, smooth);
-        if (clipRow) {
-            coverage *= clipRow[x - left] / kChannelMax;
-        }
-        if (!(coverage > 0)) {
-            continue;
-        }
-        const Premultiplied sample = sampler.At<kFilter, kOpaque>(u, v) * opacity;
-        if (replace) {
-            BlendReplace(*pixel, sample, coverage);
-        } else {
-            BlendOver(*pixel, sample * coverage);
-        }
-    }
+    RowCursor at{left, painter.target + static_cast<std::ptrdiff_t>(y) * painter.stride + left,
+                 painter.clip.Row(y, left), m.m11 * centreX + m.m21 * centreY + m.dx,
+                 m.m12 * centreX + m.m22 * centreY + m.dy};
+    PaintRun<kFilter, kOpaque, false>(painter, sampler, m, y, solidLeft, at);
+    PaintRun<kFilter, kOpaque, true>(painter, sampler, m, y, solidRight, at);
+    PaintRun<kFilter, kOpaque, false>(painter, sampler, m, y, right, at);
 }
 
 template <Filter kFilter>

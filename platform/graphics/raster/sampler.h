@@ -30,7 +30,7 @@ public:
 
     /// The sample at (u, v), for this sampler's filter and opacity.
     template <Filter kFilter, bool kOpaque>
-    Premultiplied At(double u, double v) const {
+    [[gnu::always_inline]] Premultiplied At(double u, double v) const {
         if constexpr (kFilter == Filter::Bicubic) {
             return Filtered<kOpaque, 4>(u, v);
         } else if constexpr (kFilter == Filter::Bilinear) {
@@ -46,16 +46,16 @@ private:
     static constexpr double kFarOutside = 1 << 30;
 
     template <bool kOpaque>
-    static Premultiplied Pixel(const RGBQUAD& pixel) {
+    [[gnu::always_inline]] static Premultiplied Pixel(const RGBQUAD& pixel) {
         return kOpaque ? ChannelsOf(pixel) : ToPremultiplied(pixel);
     }
 
-    static int Nearest(double position) {
+    [[gnu::always_inline]] static int Nearest(double position) {
         return static_cast<int>(std::clamp(std::floor(position), -kFarOutside, kFarOutside));
     }
 
     /// The pixel whose centre is at or before `position`, and how far past that centre it lies.
-    static int PixelBefore(double position, float& fraction) {
+    [[gnu::always_inline]] static int PixelBefore(double position, float& fraction) {
         const double before = std::floor(position - kPixelCentre);
         fraction = static_cast<float>(position - kPixelCentre - before);
         return static_cast<int>(std::clamp(before, -kFarOutside, kFarOutside));
@@ -64,7 +64,7 @@ private:
     /// Catmull-Rom weights of four samples around a point `t` (0 to 1) past the second; the
     /// triangle's of two around a point `t` past the first.
     template <int kTaps>
-    static void Weights(float t, float (&weights)[kTaps]) {
+    [[gnu::always_inline]] static void Weights(float t, float (&weights)[kTaps]) {
         if constexpr (kTaps == 4) {
             weights[0] = ((-0.5f * t + 1) * t - 0.5f) * t;
             weights[1] = (1.5f * t - 2.5f) * t * t + 1;
@@ -81,7 +81,7 @@ private:
     int Line(int y) const { return std::clamp(y, int(m_pixels.top), int(m_pixels.bottom) - 1); }
 
     template <bool kOpaque, int kTaps>
-    Premultiplied Filtered(double u, double v) const {
+    [[gnu::always_inline]] Premultiplied Filtered(double u, double v) const {
         constexpr int kBefore = kTaps / 2 - 1;
         float across = 0;
         float down = 0;
@@ -93,10 +93,17 @@ private:
         Weights(down, rowWeights);
         Premultiplied sum{};
 #if defined(__SSE2__)
-        if (kOpaque && column >= m_pixels.left && column + kTaps <= m_pixels.right) {
-            sum = OpaqueInside(column, line, columnWeights, rowWeights);
-            sum[kAlpha] = kChannelMax;
-            return sum;
+        if (column >= m_pixels.left && column + kTaps <= m_pixels.right) {
+            // Of a translucent source, the pixels under most points are all opaque or all clear.
+            const Alphas alphas = kOpaque ? Alphas::Opaque : AlphasOf<kTaps>(column, line);
+            if (alphas == Alphas::Opaque) {
+                sum = OpaqueInside(column, line, columnWeights, rowWeights);
+                sum[kAlpha] = kChannelMax;
+                return sum;
+            }
+            if (alphas == Alphas::Clear) {
+                return sum;
+            }
         }
 #endif
         int columns[kTaps];
@@ -120,12 +127,47 @@ private:
 
 #if defined(__SSE2__)
     static constexpr float kFixedOne = 1 << 14;
+    // The alpha bytes of four pixels in a register, as `_mm_movemask_epi8` lists them.
+    static constexpr int kAlphaBits = 0x8888;
+
+    enum class Alphas { Opaque, Clear, Mixed };
+
+    /// Whether the `kTaps` x `kTaps` pixels from (`column`, `line`) are all opaque, all of alpha
+    /// 0, or neither. The columns must lie inside the sampled pixels.
+    template <int kTaps>
+    [[gnu::always_inline]] Alphas AlphasOf(int column, int line) const {
+        __m128i all = _mm_set1_epi8(-1);
+        __m128i any = _mm_setzero_si128();
+        for (int j = 0; j < kTaps; ++j) {
+            const RGBQUAD* row = Row(Line(line + j)) + column;
+            __m128i pixels;
+            if constexpr (kTaps == 4) {
+                pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row));
+            } else {
+                // Two pixels, twice, so that the other lanes do not change the answer.
+                pixels = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row));
+                pixels = _mm_unpacklo_epi64(pixels, pixels);
+            }
+            all = _mm_and_si128(all, pixels);
+            any = _mm_or_si128(any, pixels);
+        }
+        if ((_mm_movemask_epi8(_mm_cmpeq_epi8(all, _mm_set1_epi8(-1))) & kAlphaBits) ==
+            kAlphaBits) {
+            return Alphas::Opaque;
+        }
+        if ((_mm_movemask_epi8(_mm_cmpeq_epi8(any, _mm_setzero_si128())) & kAlphaBits) ==
+            kAlphaBits) {
+            return Alphas::Clear;
+        }
+        return Alphas::Mixed;
+    }
 
     /// Opaque pixels side by side, summed along each row in 16-bit fixed point: one multiply-add
     /// weighs a channel of two pixels at once.
     template <int kTaps>
-    Premultiplied OpaqueInside(int column, int line, const float (&columnWeights)[kTaps],
-                               const float (&rowWeights)[kTaps]) const {
+    [[gnu::always_inline]] Premultiplied OpaqueInside(int column, int line,
+                                                      const float (&columnWeights)[kTaps],
+                                                      const float (&rowWeights)[kTaps]) const {
         Channels spread{};
         for (int i = 0; i < kTaps; ++i) {
             spread[i] = columnWeights[i] * kFixedOne;

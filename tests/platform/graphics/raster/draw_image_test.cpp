@@ -1,6 +1,7 @@
 #include "platform/graphics/raster/pictures.h"
 #include "platform/graphics/raster/raster.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -241,6 +242,60 @@ TEST(DrawImage, HardEdgesCoverWholePixels) {
     DrawImage(target, All(target), white, Whole(white), {1, 0.3, -0.3, 1, 5, 2}, hard);
     for (const RGBQUAD& pixel : target.Pixels()) {
         ASSERT_TRUE(pixel == RGBQUAD{} || pixel == test::kWhite);
+    }
+}
+
+// The weight of a source pixel `distance` away from a point, worked out apart from the sampler.
+double WeightAt(Filter filter, double distance) {
+    const double d = std::abs(distance);
+    if (filter == Filter::Bilinear) {
+        return std::max(0.0, 1 - d);
+    }
+    if (d < 1) {
+        return (1.5 * d - 2.5) * d * d + 1;
+    }
+    return d < 2 ? ((-0.5 * d + 2.5) * d - 4) * d + 2 : 0;
+}
+
+TEST(DrawImage, OpaqueAndClearNeighbourhoodsOfATranslucentPictureFilterLikeMixedOnes) {
+    // Black around a hole of clear white: no white may show, and the alpha is the filtered one.
+    constexpr int kSide = 12;
+    constexpr int kScale = 3;
+    const PixelBuffer holed = test::Picture(kSide, kSide, [](int x, int y) {
+        return x >= 4 && x < 8 && y >= 5 && y < 8 ? RGBQUAD{255, 255, 255, 0} : test::kBlack;
+    });
+    const auto alphaOf = [&](int x, int y) {
+        return test::At(holed, std::clamp(x, 0, kSide - 1), std::clamp(y, 0, kSide - 1))
+            .rgbReserved;
+    };
+    for (const Filter filter : {Filter::Bilinear, Filter::Bicubic}) {
+        PixelBuffer target = PixelBuffer::Create(kSide * kScale, kSide * kScale);
+        DrawImage(target, All(target), holed, Whole(holed), {kScale, 0, 0, kScale, 0, 0},
+                  With(filter));
+        int clear = 0;
+        int partial = 0;
+        for (int y = 0; y < target.Height(); ++y) {
+            for (int x = 0; x < target.Width(); ++x) {
+                const double u = (x + 0.5) / kScale;
+                const double v = (y + 0.5) / kScale;
+                double alpha = 0;
+                for (int j = int(std::floor(v)) - 2; j <= int(std::floor(v)) + 2; ++j) {
+                    for (int i = int(std::floor(u)) - 2; i <= int(std::floor(u)) + 2; ++i) {
+                        alpha += WeightAt(filter, i + 0.5 - u) * WeightAt(filter, j + 0.5 - v) *
+                                 alphaOf(i, j);
+                    }
+                }
+                const RGBQUAD pixel = At(target, x, y);
+                ASSERT_NEAR(pixel.rgbReserved, std::clamp(alpha, 0.0, 255.0), 1) << x << "," << y;
+                if (pixel.rgbReserved > 0) {
+                    ASSERT_EQ(pixel.rgbRed, 0) << x << "," << y;
+                }
+                clear += pixel.rgbReserved == 0;
+                partial += pixel.rgbReserved > 0 && pixel.rgbReserved < 255;
+            }
+        }
+        EXPECT_GT(clear, 0);
+        EXPECT_GT(partial, 0);
     }
 }
 
