@@ -234,11 +234,18 @@ BOOL CGdiObject::DeleteObject() {
 }
 
 BOOL CBitmap::CreateCompatibleBitmap(CDC* dc, int width, int height) {
+    // A bitmap already held stays, and none is made that nothing would own.
+    if (m_hObject) {
+        return FALSE;
+    }
     return Attach(::CreateCompatibleBitmap(dc ? dc->GetSafeHdc() : nullptr, width, height));
 }
 
 BOOL CBitmap::CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel,
                            const void* bits) {
+    if (m_hObject) {
+        return FALSE;
+    }
     return Attach(::CreateBitmap(width, height, planes, bitsPerPixel, bits));
 }
 

@@ -86,6 +86,9 @@ TEST(DeviceContext, SelectsAndDeletesObjects) {
     EXPECT_FALSE(DeleteObject(second.GetSafeHandle()));  // selected
     dc.SelectObject(&first);
     EXPECT_TRUE(second.DeleteObject());
+    // A bitmap already held stays when another is asked for.
+    EXPECT_FALSE(first.CreateBitmap(9, 9, 1, 32, nullptr));
+    EXPECT_FALSE(first.CreateCompatibleBitmap(&dc, 9, 9));
     BITMAP info{};
     EXPECT_EQ(first.GetBitmap(&info), int(sizeof(BITMAP)));
     EXPECT_EQ(info.bmWidth, 5);
