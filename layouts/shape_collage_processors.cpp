@@ -65,7 +65,8 @@ int FCPixelShapeCollage::Step() const {
 
 void FCPixelShapeCollage::ProcessPixel(FCObjImage& /*image*/, int x, int y, BYTE* /*pixel*/) {
     const int step = Step();
-    if (x % step != 0 || y % step != 0) {
+    // Without its copy of the mask (no memory for it) the finder has nothing to look at.
+    if (x % step != 0 || y % step != 0 || !GetBackup()) {
         return;
     }
     if (CalcCellAverage(x, y).rgbBlue >= kDarkLevel) {
