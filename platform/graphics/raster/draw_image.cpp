@@ -9,6 +9,7 @@
 #include "platform/system/parallel.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <new>
 #include <optional>
@@ -119,6 +120,11 @@ void PaintRow(const Painter& painter, int y) {
     PaintRowWith<Filter::Nearest>(painter, y);
 }
 
+bool IsWholePixelShift(const Affine& m) {
+    return m.m11 == 1 && m.m12 == 0 && m.m21 == 0 && m.m22 == 1 && std::floor(m.dx) == m.dx &&
+           std::floor(m.dy) == m.dy;
+}
+
 }  // namespace
 
 void DrawImage(PixelBuffer& target, const Clip& clip, const PixelBuffer& source, const Area& part,
@@ -143,9 +149,11 @@ void DrawImage(PixelBuffer& target, const Clip& clip, const PixelBuffer& source,
     }
     try {
         // Held here, so that a bitmap drawn onto itself is read as it was.
+        // Every filter reads a shift by whole pixels as the pixel itself, as the nearest does.
+        const Filter filter = IsWholePixelShift(sourceToTarget) ? Filter::Nearest : options.filter;
         const SampledSource sampled =
-            PrepareSource(source, part, sourceToTarget, *targetToSource, work, options.filter);
-        const Sampler sampler(sampled.pixels, sampled.bounds, options.filter);
+            PrepareSource(source, part, sourceToTarget, *targetToSource, work, filter);
+        const Sampler sampler(sampled.pixels, sampled.bounds, filter);
         const std::span<RGBQUAD> pixels = target.MutablePixels();
         if (pixels.empty()) {
             return;

@@ -299,6 +299,33 @@ TEST(DrawImage, OpaqueAndClearNeighbourhoodsOfATranslucentPictureFilterLikeMixed
     }
 }
 
+TEST(DrawImage, AShiftByWholePixelsSamplesLikeANearbyShift) {
+    // Translucent noise, shifted by whole pixels and by a hair more, under each filter.
+    const PixelBuffer noise = test::Picture(17, 13, [](int x, int y) {
+        RGBQUAD pixel = At(test::Noise(17, 13), x, y);
+        pixel.rgbReserved = BYTE(40 + (x * 31 + y * 17) % 216);
+        return pixel;
+    });
+    for (const Filter filter : kFilters) {
+        PixelBuffer whole = PixelBuffer::Create(24, 20);
+        PixelBuffer nearby = PixelBuffer::Create(24, 20);
+        DrawImage(whole, All(whole), noise, Whole(noise), {1, 0, 0, 1, 3, 4}, With(filter));
+        DrawImage(nearby, All(nearby), noise, Whole(noise), {1, 0, 0, 1, 3 + 1e-7, 4 - 1e-7},
+                  With(filter));
+        for (int y = 0; y < 13; ++y) {
+            for (int x = 0; x < 17; ++x) {
+                const RGBQUAD a = At(whole, x + 3, y + 4);
+                const RGBQUAD b = At(nearby, x + 3, y + 4);
+                ASSERT_EQ(a.rgbReserved, At(noise, x, y).rgbReserved) << x << "," << y;
+                ASSERT_NEAR(a.rgbRed, b.rgbRed, 1) << x << "," << y;
+                ASSERT_NEAR(a.rgbGreen, b.rgbGreen, 1) << x << "," << y;
+                ASSERT_NEAR(a.rgbBlue, b.rgbBlue, 1) << x << "," << y;
+                ASSERT_NEAR(a.rgbReserved, b.rgbReserved, 1) << x << "," << y;
+            }
+        }
+    }
+}
+
 TEST(DrawImage, DrawsNothingThroughASingularTransform) {
     const PixelBuffer white = test::Filled(4, 4, test::kWhite);
     PixelBuffer target = PixelBuffer::Create(8, 8);
