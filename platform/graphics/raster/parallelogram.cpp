@@ -75,6 +75,28 @@ constexpr double kPixelCentre = 0.5;
 
 }  // namespace
 
+double Parallelogram::SquareInside(const Edge& edge, double distance) {
+    // Across a unit square, the distance to a line is spread as a trapezoid: it rises over the
+    // shorter side of the normal, stays level over the rest, and falls again.
+    const double a = std::max(std::abs(edge.normalX), std::abs(edge.normalY));
+    const double b = std::min(std::abs(edge.normalX), std::abs(edge.normalY));
+    const double half = (a + b) / 2;
+    const double level = (a - b) / 2;
+    if (distance >= half) {
+        return 1;
+    }
+    if (distance <= -half) {
+        return 0;
+    }
+    if (distance < -level) {
+        return (distance + half) * (distance + half) / (2 * a * b);
+    }
+    if (distance > level) {
+        return 1 - (half - distance) * (half - distance) / (2 * a * b);
+    }
+    return 0.5 + distance / a;
+}
+
 Parallelogram::Parallelogram(const Area& part, const Affine& m) {
     const auto map = [&](double x, double y) {
         return Point{m.m11 * x + m.m21 * y + m.dx, m.m12 * x + m.m22 * y + m.dy};
@@ -174,6 +196,8 @@ std::pair<int, int> Parallelogram::SolidSpan(int y) const {
 float Parallelogram::Coverage(int x, int y, bool smooth) const {
     const Point centre{x + kPixelCentre, y + kPixelCentre};
     double nearest = kHalfDiagonal;
+    const Edge* crossing = nullptr;
+    int crossings = 0;
     for (const Edge& edge : m_edges) {
         const double distance = edge.Distance(centre);
         if (!smooth && (distance < 0 || (distance == 0 && !edge.HoldsOnBoundary()))) {
@@ -182,10 +206,19 @@ float Parallelogram::Coverage(int x, int y, bool smooth) const {
         if (distance <= -kHalfDiagonal) {
             return 0;
         }
+        if (distance < kHalfDiagonal) {
+            crossing = &edge;
+            ++crossings;
+        }
         nearest = std::min(nearest, distance);
     }
     if (!smooth || nearest >= kHalfDiagonal) {
         return 1;
+    }
+    if (crossings == 1) {
+        // The pixel lies wholly inside the other edges: the part of it on the inner side of one
+        // line.
+        return static_cast<float>(SquareInside(*crossing, nearest));
     }
     Polygon pixel;
     pixel.Add(Point{double(x), double(y)});

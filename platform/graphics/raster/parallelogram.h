@@ -46,6 +46,9 @@ private:
         bool HoldsOnBoundary() const { return normalX > 0 || (normalX == 0 && normalY > 0); }
     };
 
+    /// How much of a unit pixel lies inside `edge`, whose line passes `distance` from its centre.
+    static double SquareInside(const Edge& edge, double distance);
+
     std::array<Point, 4> m_corners{};
     std::array<Edge, 4> m_edges{};
     bool m_degenerate = true;

@@ -105,6 +105,40 @@ TEST(DrawImage, TiltedHasSoftEdgesAndASolidInterior) {
     }
 }
 
+TEST(DrawImage, SoftEdgesCoverTheAreaInside) {
+    const PixelBuffer white = test::Filled(40, 30, test::kWhite);
+    const double angle = 30 * std::numbers::pi / 180;
+    const double c = std::cos(angle);
+    const double s = std::sin(angle);
+    PixelBuffer target = PixelBuffer::Create(80, 70);
+    DrawImage(target, All(target), white, Whole(white), {c, s, -s, c, 40, 10},
+              With(Filter::Bilinear));
+    // Counted on a grid of 128 x 128 points in each pixel: within two levels of the area.
+    constexpr int kGrid = 128;
+    int soft = 0;
+    for (int y = 0; y < 70; ++y) {
+        for (int x = 0; x < 80; ++x) {
+            const BYTE alpha = At(target, x, y).rgbReserved;
+            if (alpha == 0 || alpha == 255) {
+                continue;
+            }
+            int inside = 0;
+            for (int j = 0; j < kGrid; ++j) {
+                for (int i = 0; i < kGrid; ++i) {
+                    const double px = x + (i + 0.5) / kGrid - 40;
+                    const double py = y + (j + 0.5) / kGrid - 10;
+                    const double u = c * px + s * py;
+                    const double v = -s * px + c * py;
+                    inside += u >= 0 && u <= 40 && v >= 0 && v <= 30;
+                }
+            }
+            ASSERT_NEAR(alpha, 255.0 * inside / (kGrid * kGrid), 3) << x << "," << y;
+            ++soft;
+        }
+    }
+    EXPECT_GT(soft, 2 * (40 + 30));
+}
+
 TEST(DrawImage, ShrinkingDoesNotAlias) {
     const PixelBuffer board = test::Checkerboard(80, 80);
     const double angle = 10 * std::numbers::pi / 180;
