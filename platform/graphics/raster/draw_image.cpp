@@ -4,6 +4,7 @@
 #include "platform/graphics/raster/clip_mask.h"
 #include "platform/graphics/raster/parallelogram.h"
 #include "platform/graphics/raster/raster.h"
+#include "platform/graphics/raster/rows.h"
 #include "platform/graphics/raster/sampled_source.h"
 #include "platform/graphics/raster/sampler.h"
 #include "platform/system/parallel.h"
@@ -13,6 +14,7 @@
 #include <cstdint>
 #include <new>
 #include <optional>
+#include <vector>
 
 namespace tessarine::raster {
 
@@ -22,6 +24,9 @@ constexpr double kPixelCentre = 0.5;
 
 // Target pixels of a sample, in operations of about a nanosecond, for deciding to share the work.
 constexpr std::int64_t kCostPerPixel = 40;
+// A translucent source is premultiplied once when a drawing reads each of its pixels this many
+// times or more, as an enlarged shadow does.
+constexpr std::int64_t kReadsToPremultiply = 4;
 
 struct Painter {
     RGBQUAD* target;
@@ -153,7 +158,21 @@ void DrawImage(PixelBuffer& target, const Clip& clip, const PixelBuffer& source,
         const Filter filter = IsWholePixelShift(sourceToTarget) ? Filter::Nearest : options.filter;
         const SampledSource sampled =
             PrepareSource(source, part, sourceToTarget, *targetToSource, work, filter);
-        const Sampler sampler(sampled.pixels, sampled.bounds, filter);
+        Sampler sampler(sampled.pixels, sampled.bounds, filter);
+        // A translucent source that is read many times a pixel is premultiplied once.
+        std::vector<Channels> premultiplied;
+        const CRect& bounds = sampled.bounds;
+        const std::int64_t sampledCount = std::int64_t{bounds.Width()} * bounds.Height();
+        if (!sampler.IsOpaque() && filter != Filter::Nearest &&
+            kReadsToPremultiply * sampledCount <= std::int64_t{work.Width()} * work.Height()) {
+            premultiplied.resize(static_cast<std::size_t>(sampledCount));
+            for (int y = bounds.top; y < bounds.bottom; ++y) {
+                LoadRow(sampled.pixels.Row(y) + bounds.left, bounds.Width(),
+                        reinterpret_cast<float*>(premultiplied.data() +
+                                                 std::ptrdiff_t{y - bounds.top} * bounds.Width()));
+            }
+            sampler.UsePremultiplied(premultiplied.data());
+        }
         const std::span<RGBQUAD> pixels = target.MutablePixels();
         if (pixels.empty()) {
             return;

@@ -25,6 +25,10 @@ public:
           m_filter(filter),
           m_opaque(source.IsOpaque()) {}
 
+    /// Reads translucent pixels from `premultiplied` instead, the premultiplied form of the
+    /// sampled pixels row by row, which must outlive the sampler.
+    void UsePremultiplied(const Channels* premultiplied) { m_premultiplied = premultiplied; }
+
     Filter GetFilter() const { return m_filter; }
     bool IsOpaque() const { return m_opaque; }
 
@@ -111,10 +115,21 @@ private:
             columns[i] = Column(column + i);
         }
         for (int j = 0; j < kTaps; ++j) {
-            const RGBQUAD* row = Row(Line(line + j));
+            const int y = Line(line + j);
             Premultiplied along{};
-            for (int i = 0; i < kTaps; ++i) {
-                along += Pixel<kOpaque>(row[columns[i]]) * columnWeights[i];
+            if (!kOpaque && m_premultiplied) {
+                const Channels* row =
+                    m_premultiplied +
+                    static_cast<std::ptrdiff_t>(y - m_pixels.top) * m_pixels.Width() -
+                    m_pixels.left;
+                for (int i = 0; i < kTaps; ++i) {
+                    along += row[columns[i]] * columnWeights[i];
+                }
+            } else {
+                const RGBQUAD* row = Row(y);
+                for (int i = 0; i < kTaps; ++i) {
+                    along += Pixel<kOpaque>(row[columns[i]]) * columnWeights[i];
+                }
             }
             sum += along * rowWeights[j];
         }
@@ -205,6 +220,7 @@ private:
     CRect m_pixels;
     Filter m_filter;
     bool m_opaque;
+    const Channels* m_premultiplied = nullptr;
 };
 
 }  // namespace tessarine::raster

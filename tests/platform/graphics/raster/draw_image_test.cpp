@@ -360,6 +360,28 @@ TEST(DrawImage, AShiftByWholePixelsSamplesLikeANearbyShift) {
     }
 }
 
+TEST(DrawImage, AnEnlargedTranslucentPictureDrawsAlikeWholeAndClipped) {
+    // Drawn whole, every source pixel is read many times; through a small clip, a few times.
+    const PixelBuffer noise = test::Picture(10, 8, [](int x, int y) {
+        RGBQUAD pixel = At(test::Noise(10, 8), x, y);
+        pixel.rgbReserved = BYTE((x * 53 + y * 29) % 256);
+        return pixel;
+    });
+    const Affine enlarge{3, 0.4, -0.4, 3, 4, 1};
+    const CRect small(9, 8, 17, 14);
+    for (const Filter filter : {Filter::Bilinear, Filter::Bicubic}) {
+        PixelBuffer whole = test::Filled(36, 30, {20, 40, 60, 100});
+        PixelBuffer clipped = whole;
+        DrawImage(whole, All(whole), noise, Whole(noise), enlarge, With(filter));
+        DrawImage(clipped, {small, {}}, noise, Whole(noise), enlarge, With(filter));
+        for (int y = small.top; y < small.bottom; ++y) {
+            for (int x = small.left; x < small.right; ++x) {
+                ASSERT_EQ(At(whole, x, y), At(clipped, x, y)) << x << "," << y;
+            }
+        }
+    }
+}
+
 TEST(DrawImage, DrawsNothingThroughASingularTransform) {
     const PixelBuffer white = test::Filled(4, 4, test::kWhite);
     PixelBuffer target = PixelBuffer::Create(8, 8);
