@@ -22,8 +22,10 @@ namespace {
 
 constexpr double kPixelCentre = 0.5;
 
-// Target pixels of a sample, in operations of about a nanosecond, for deciding to share the work.
-constexpr std::int64_t kCostPerPixel = 40;
+// What a target pixel costs, in operations of about a nanosecond, for deciding to share the work:
+// about what a translucent, tilted photo and its shadow take on one core. Overstated, it starts
+// threads for drawings that end before the threads do their share.
+constexpr std::int64_t kCostPerPixel = 15;
 // A translucent source is premultiplied once when a drawing reads each of its pixels this many
 // times or more, as an enlarged shadow does.
 constexpr std::int64_t kReadsToPremultiply = 4;
