@@ -1,6 +1,7 @@
 #include <tessarine/page/imaging/texture_object.h>
 #include <tessarine/platform/graphics/bitmap.h>
 
+#include "page/imaging/shared_drawings.h"
 #include "page/imaging/shared_photos.h"
 #include "page/imaging/texture_bitmaps.h"
 
@@ -73,11 +74,29 @@ bool TextureObject::RebuildPhotoCache(Gdiplus::Graphics* graphics, const CRect& 
                                               static_cast<double>(m_pRenderBitmap->GetWidth()));
         crop = ScaleCrop(crop, scale);
     }
-    m_pThumbnail = m_bCropEnabled
-                       ? CropPhotoBitmap(source, photoRect, frameRect, crop, kArgb)
-                       : ScaleBitmap(source, static_cast<unsigned int>(photoRect.Width()),
-                                     static_cast<unsigned int>(photoRect.Height()), kArgb, nullptr,
-                                     Gdiplus::InterpolationModeHighQualityBicubic);
+    // Photos that show the same pixels in frames of one size share their drawing.
+    const int margin = tessarine::texture::SmoothingMargin();
+    const CRect whole(0, 0, static_cast<int>(source->GetWidth()),
+                      static_cast<int>(source->GetHeight()));
+    const tessarine::texture::DrawingPlan plan =
+        m_bCropEnabled
+            ? tessarine::texture::DrawingPlan{crop,
+                                              CRect(CPoint(photoRect.left - frameRect.left + margin,
+                                                           photoRect.top - frameRect.top + margin),
+                                                    photoRect.Size()),
+                                              CSize(frameRect.Width() + 2 * margin,
+                                                    frameRect.Height() + 2 * margin)}
+            : tessarine::texture::DrawingPlan{whole, CRect(CPoint(), photoRect.Size()),
+                                              photoRect.Size()};
+    m_pThumbnail =
+        tessarine::texture::SharedDrawing(*source, plan, [&] {
+            return std::unique_ptr<Gdiplus::Bitmap>(
+                m_bCropEnabled
+                    ? CropPhotoBitmap(source, photoRect, frameRect, crop, kArgb)
+                    : ScaleBitmap(source, static_cast<unsigned int>(photoRect.Width()),
+                                  static_cast<unsigned int>(photoRect.Height()), kArgb, nullptr,
+                                  Gdiplus::InterpolationModeHighQualityBicubic));
+        }).release();
     MakeCachedBitmap(graphics);
     m_CachedSize = frameRect.Size();
     m_bCacheFromFile = fromFile;

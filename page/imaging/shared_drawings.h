@@ -1,0 +1,32 @@
+#pragma once
+
+#include <tessarine/platform/graphics/bitmap.h>
+#include <tessarine/platform/system/geometry.h>
+
+#include <functional>
+#include <memory>
+
+// Display caches drawn from the same pixels in the same way, shared by the textures that show
+// them: a page of many tiles of a few photos draws each tile's picture once. A drawing is known
+// by the pixels of its source, which the list keeps: a source written since then has pixels of
+// its own, so it is never served a drawing of what it was. Only small drawings are kept, and a
+// few of them. May be used from any thread.
+
+namespace tessarine::texture {
+
+/// How a drawing takes `area` of its source into `destination` of a new bitmap of `size`, all in
+/// pixels, with high-quality bicubic.
+struct DrawingPlan {
+    CRect area;
+    CRect destination;
+    CSize size;
+};
+
+/// A new 32-bit ARGB bitmap with what `draw` makes of `source` by `plan`: from the list when it
+/// holds one, else drawn by `draw` and kept. The bitmap belongs to the caller, and shares its
+/// pixels with the list until it is written.
+std::unique_ptr<Gdiplus::Bitmap> SharedDrawing(
+    const Gdiplus::Bitmap& source, const DrawingPlan& plan,
+    const std::function<std::unique_ptr<Gdiplus::Bitmap>()>& draw);
+
+}  // namespace tessarine::texture

@@ -1,0 +1,157 @@
+#include <tessarine/page/imaging/texture_object.h>
+#include <tessarine/page/scene/photo_object.h>
+#include <tessarine/page/scene/scene_graph.h>
+#include <tessarine/platform/graphics/bitmap.h>
+#include <tessarine/platform/graphics/graphics.h>
+
+#include "support/sandbox.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace tessarine::test {
+namespace {
+
+using Gdiplus::Bitmap;
+
+/// A picture that differs at every pixel, so that any change of the drawing shows.
+std::unique_ptr<Bitmap> Picture(int width, int height, int seed) {
+    PixelBuffer pixels = PixelBuffer::Create(width, height);
+    const auto span = pixels.MutablePixels();
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            span[static_cast<std::size_t>(y) * width + x] = {
+                static_cast<BYTE>(x * 7 + seed), static_cast<BYTE>(y * 5 + x * x),
+                static_cast<BYTE>((x ^ y) * 3 + seed), 255};
+        }
+    }
+    return MakeBitmap(std::move(pixels));
+}
+
+bool SamePixels(const Bitmap* a, const Bitmap* b) {
+    if (!a || !b) {
+        return false;
+    }
+    const PixelBuffer left = PixelsOf(*a);
+    const PixelBuffer right = PixelsOf(*b);
+    return left.Size() == right.Size() &&
+           std::ranges::equal(left.Pixels(), right.Pixels(), [](RGBQUAD p, RGBQUAD q) {
+               return p.rgbBlue == q.rgbBlue && p.rgbGreen == q.rgbGreen && p.rgbRed == q.rgbRed &&
+                      p.rgbReserved == q.rgbReserved;
+           });
+}
+
+/// A display cache drawn alone, as no other texture could have drawn it.
+std::unique_ptr<Bitmap> DrawnAlone(Bitmap& source, const CRect& crop, const CRect& picture,
+                                   const CRect& frame) {
+    return std::unique_ptr<Bitmap>(TextureObject::CropPhotoBitmap(&source, picture, frame, crop,
+                                                                  Gdiplus::PixelFormat32bppARGB));
+}
+
+/// A tile that shows `source` cropped to `crop`, its picture `inset` pixels inside its frame.
+struct Tile {
+    Tile(Bitmap& source, const CRect& crop) {
+        texture.SetLinkedRenderImage(&source);
+        texture.SetCropRect(crop);
+    }
+    Bitmap* Refresh(const CRect& frame, int inset) {
+        CRect picture = frame;
+        picture.DeflateRect(inset, inset);
+        texture.RefreshPhotoCache(nullptr, nullptr, picture, frame);
+        return texture.GetThumbnail();
+    }
+    TextureObject texture;
+};
+
+TEST(SharedDrawingTest, TilesOfOnePictureShareADrawingThatIsTheirOwnToWrite) {
+    const auto source = Picture(100, 75, 1);
+    const CRect crop(10, 5, 90, 70);
+    const CRect frame(0, 0, 37, 29);
+    std::vector<std::unique_ptr<Tile>> tiles;
+    for (int i = 0; i < 4; ++i) {
+        tiles.push_back(std::make_unique<Tile>(*source, crop));
+        tiles.back()->Refresh(frame, 3);
+    }
+    CRect picture = frame;
+    picture.DeflateRect(3, 3);
+    const auto alone = DrawnAlone(*source, crop, picture, frame);
+    for (const auto& tile : tiles) {
+        EXPECT_TRUE(SamePixels(tile->texture.GetThumbnail(), alone.get()));
+        EXPECT_TRUE(PixelsOf(*tile->texture.GetThumbnail())
+                        .SharesPixelsWith(PixelsOf(*tiles[0]->texture.GetThumbnail())));
+    }
+
+    // A border drawn on one tile stays on that tile.
+    {
+        Gdiplus::Graphics graphics(tiles[0]->texture.GetThumbnail());
+        graphics.Clear(Gdiplus::Color(255, 0, 0, 0));
+    }
+    Gdiplus::Color corner;
+    ASSERT_EQ(tiles[0]->texture.GetThumbnail()->GetPixel(5, 5, &corner), Gdiplus::Ok);
+    EXPECT_EQ(corner.GetValue(), Gdiplus::Color(255, 0, 0, 0).GetValue());
+    for (std::size_t i = 1; i < tiles.size(); ++i) {
+        EXPECT_TRUE(SamePixels(tiles[i]->texture.GetThumbnail(), alone.get()));
+    }
+    // Nor does it reach a tile drawn after it.
+    Tile late(*source, crop);
+    EXPECT_TRUE(SamePixels(late.Refresh(frame, 3), alone.get()));
+}
+
+TEST(SharedDrawingTest, EachWayOfDrawingGetsItsOwnPicture) {
+    const auto source = Picture(100, 75, 2);
+    const auto other = Picture(100, 75, 3);
+    struct Case {
+        const char* name;
+        Bitmap* source;
+        CRect crop;
+        CRect frame;
+        int inset;
+    };
+    const Case cases[] = {
+        {"first", source.get(), {10, 5, 90, 70}, {0, 0, 37, 29}, 3},
+        {"another source", other.get(), {10, 5, 90, 70}, {0, 0, 37, 29}, 3},
+        {"another crop", source.get(), {0, 0, 80, 65}, {0, 0, 37, 29}, 3},
+        {"another frame", source.get(), {10, 5, 90, 70}, {0, 0, 38, 29}, 3},
+        {"another inset", source.get(), {10, 5, 90, 70}, {0, 0, 37, 29}, 2},
+        {"the frame elsewhere", source.get(), {10, 5, 90, 70}, {50, 40, 87, 69}, 3},
+    };
+    // Drawn twice over, so that the second round may be served from the first.
+    for (int round = 0; round < 2; ++round) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            Tile tile(*c.source, c.crop);
+            CRect picture = c.frame;
+            picture.DeflateRect(c.inset, c.inset);
+            EXPECT_TRUE(SamePixels(tile.Refresh(c.frame, c.inset),
+                                   DrawnAlone(*c.source, c.crop, picture, c.frame).get()));
+        }
+    }
+}
+
+TEST(SharedDrawingTest, APictureChangedSinceIsDrawnAfresh) {
+    const auto source = Picture(100, 75, 4);
+    const CRect crop(0, 0, 100, 75);
+    const CRect frame(0, 0, 41, 31);
+    Tile before(*source, crop);
+    const auto old = std::unique_ptr<Bitmap>(before.Refresh(frame, 2)->Clone());
+
+    {
+        Gdiplus::Graphics graphics(source.get());
+        const Gdiplus::SolidBrush brush(Gdiplus::Color(255, 20, 200, 40));
+        graphics.FillRectangle(&brush, 0, 0, 60, 40);
+    }
+    Tile after(*source, crop);
+    CRect picture = frame;
+    picture.DeflateRect(2, 2);
+    const auto fresh = DrawnAlone(*source, crop, picture, frame);
+    EXPECT_FALSE(SamePixels(fresh.get(), old.get()));
+    EXPECT_TRUE(SamePixels(after.Refresh(frame, 2), fresh.get()));
+    // The tile drawn before keeps what it showed until it is refreshed.
+    EXPECT_TRUE(SamePixels(before.texture.GetThumbnail(), old.get()));
+    before.texture.ForceUpdate();
+    EXPECT_TRUE(SamePixels(before.Refresh(frame, 2), fresh.get()));
+}
+
+}  // namespace
+}  // namespace tessarine::test
