@@ -2,7 +2,9 @@
 
 #include <tessarine/platform/codecs/pixel_buffer.h>
 
+#include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <list>
 #include <mutex>
 #include <utility>
@@ -10,56 +12,99 @@
 namespace tessarine::texture {
 namespace {
 
-/// The largest drawing kept, in pixels: the tiles a page repeats are small.
+/// The largest source or drawing kept, in pixels: the tiles a page repeats are small.
 constexpr std::size_t kLargestKept = 256 * 256;
-/// How many drawings are kept, the most recently used first.
+/// How many drawings each list keeps, the most recently used first.
 constexpr std::size_t kKept = 64;
 
-struct Drawing {
-    PixelBuffer source;
-    DrawingPlan plan;
-    PixelBuffer pixels;
-};
+std::size_t AreaOf(CSize size) {
+    return static_cast<std::size_t>(std::max(0, size.cx)) *
+           static_cast<std::size_t>(std::max(0, size.cy));
+}
 
 bool SamePlan(const DrawingPlan& a, const DrawingPlan& b) {
     return a.area == b.area && a.destination == b.destination && a.size == b.size;
 }
 
-std::mutex g_lock;
-std::list<Drawing> g_drawings;
+bool SameContent(const PixelBuffer& a, const PixelBuffer& b) {
+    if (a.SharesPixelsWith(b)) {
+        return true;
+    }
+    return a.Size() == b.Size() &&
+           std::memcmp(a.Pixels().data(), b.Pixels().data(), a.Pixels().size_bytes()) == 0;
+}
+
+/// Drawings known by their source and how they were made, the most recently used first.
+template <typename Recipe>
+class DrawingList {
+public:
+    template <typename Same>
+    std::unique_ptr<Gdiplus::Bitmap> Serve(
+        const Gdiplus::Bitmap& source, const Recipe& recipe, std::size_t drawnArea,
+        const Same& same, const std::function<std::unique_ptr<Gdiplus::Bitmap>()>& draw) {
+        const PixelBuffer pixels = PixelsOf(source);
+        const bool keepable = !pixels.IsEmpty() && AreaOf(pixels.Size()) > 0 && drawnArea > 0 &&
+                              drawnArea <= kLargestKept;
+        if (keepable) {
+            const std::lock_guard lock(m_lock);
+            for (auto it = m_drawings.begin(); it != m_drawings.end(); ++it) {
+                if (it->recipe == recipe && same(it->source, pixels)) {
+                    m_drawings.splice(m_drawings.begin(), m_drawings, it);
+                    return MakeBitmap(it->pixels);
+                }
+            }
+        }
+        std::unique_ptr<Gdiplus::Bitmap> drawn = draw();
+        if (!keepable || !drawn || drawn->GetPixelFormat() != Gdiplus::PixelFormat32bppARGB) {
+            return drawn;
+        }
+        PixelBuffer result = PixelsOf(*drawn);
+        if (result.IsEmpty() || AreaOf(result.Size()) > kLargestKept) {
+            return drawn;
+        }
+        const std::lock_guard lock(m_lock);
+        m_drawings.push_front({pixels, recipe, std::move(result)});
+        if (m_drawings.size() > kKept) {
+            m_drawings.pop_back();
+        }
+        return drawn;
+    }
+
+private:
+    struct Drawing {
+        PixelBuffer source;
+        Recipe recipe;
+        PixelBuffer pixels;
+    };
+
+    std::mutex m_lock;
+    std::list<Drawing> m_drawings;
+};
+
+struct PlanKey {
+    DrawingPlan plan;
+    bool operator==(const PlanKey& other) const { return SamePlan(plan, other.plan); }
+};
+
+DrawingList<PlanKey> g_byPlan;
+DrawingList<std::vector<int>> g_byContent;
 
 }  // namespace
 
 std::unique_ptr<Gdiplus::Bitmap> SharedDrawing(
     const Gdiplus::Bitmap& source, const DrawingPlan& plan,
     const std::function<std::unique_ptr<Gdiplus::Bitmap>()>& draw) {
+    // A written source has pixels of its own, which the list, holding the old ones, never has.
+    return g_byPlan.Serve(
+        source, PlanKey{plan}, AreaOf(plan.size),
+        [](const PixelBuffer& a, const PixelBuffer& b) { return a.SharesPixelsWith(b); }, draw);
+}
+
+std::unique_ptr<Gdiplus::Bitmap> SharedByContent(
+    const Gdiplus::Bitmap& source, const std::vector<int>& recipe,
+    const std::function<std::unique_ptr<Gdiplus::Bitmap>()>& draw) {
     const PixelBuffer pixels = PixelsOf(source);
-    const auto area = static_cast<std::size_t>(plan.size.cx > 0 ? plan.size.cx : 0) *
-                      static_cast<std::size_t>(plan.size.cy > 0 ? plan.size.cy : 0);
-    const bool keepable = !pixels.IsEmpty() && area > 0 && area <= kLargestKept;
-    if (keepable) {
-        const std::lock_guard lock(g_lock);
-        for (auto it = g_drawings.begin(); it != g_drawings.end(); ++it) {
-            if (it->source.SharesPixelsWith(pixels) && SamePlan(it->plan, plan)) {
-                g_drawings.splice(g_drawings.begin(), g_drawings, it);
-                return MakeBitmap(it->pixels);
-            }
-        }
-    }
-    std::unique_ptr<Gdiplus::Bitmap> drawn = draw();
-    if (!keepable || !drawn || drawn->GetPixelFormat() != Gdiplus::PixelFormat32bppARGB) {
-        return drawn;
-    }
-    PixelBuffer result = PixelsOf(*drawn);
-    if (result.IsEmpty()) {
-        return drawn;
-    }
-    const std::lock_guard lock(g_lock);
-    g_drawings.push_front({pixels, plan, std::move(result)});
-    if (g_drawings.size() > kKept) {
-        g_drawings.pop_back();
-    }
-    return drawn;
+    return g_byContent.Serve(source, recipe, AreaOf(pixels.Size()), SameContent, draw);
 }
 
 }  // namespace tessarine::texture

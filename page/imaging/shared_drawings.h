@@ -5,12 +5,13 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
-// Display caches drawn from the same pixels in the same way, shared by the textures that show
-// them: a page of many tiles of a few photos draws each tile's picture once. A drawing is known
-// by the pixels of its source, which the list keeps: a source written since then has pixels of
-// its own, so it is never served a drawing of what it was. Only small drawings are kept, and a
-// few of them. May be used from any thread.
+// Display caches and shadows drawn from the same pixels in the same way, shared by the objects
+// that show them: a page of many tiles of a few photos draws each tile's picture and shadow once. A
+// drawing is known by the pixels of its source, which the list keeps: a source written since then
+// has pixels of its own, so it is never served a drawing of what it was. Only small drawings are
+// kept, and a few of them. May be used from any thread.
 
 namespace tessarine::texture {
 
@@ -27,6 +28,13 @@ struct DrawingPlan {
 /// pixels with the list until it is written.
 std::unique_ptr<Gdiplus::Bitmap> SharedDrawing(
     const Gdiplus::Bitmap& source, const DrawingPlan& plan,
+    const std::function<std::unique_ptr<Gdiplus::Bitmap>()>& draw);
+
+/// As `SharedDrawing`, for a drawing made from all of `source` by a `recipe` of numbers that
+/// says everything else it depends on; served from the list only to a source of the very same
+/// pixels, whether or not they are shared.
+std::unique_ptr<Gdiplus::Bitmap> SharedByContent(
+    const Gdiplus::Bitmap& source, const std::vector<int>& recipe,
     const std::function<std::unique_ptr<Gdiplus::Bitmap>()>& draw);
 
 }  // namespace tessarine::texture

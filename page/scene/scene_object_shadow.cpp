@@ -8,8 +8,12 @@
 #include <tessarine/platform/kit/image.h>
 #include <tessarine/platform/system/numeric.h>
 
+#include "page/imaging/shared_drawings.h"
+
 #include <algorithm>
 #include <memory>
+#include <utility>
+#include <vector>
 
 using tessarine::Truncate;
 
@@ -49,20 +53,6 @@ void SSceneObject::PrepareShadow(const CRect& frameRect, const CRect& shadowRect
     CRect small(0, 0, Truncate(width * scale), Truncate(height * scale));
     ValidateRectangle(small);
 
-    const std::unique_ptr<Gdiplus::Bitmap> silhouette(
-        CreateBitmap(small.Width(), small.Height(), Gdiplus::PixelFormat32bppARGB));
-    if (!silhouette || silhouette->GetLastStatus() != Gdiplus::Ok) {
-        return;
-    }
-    {
-        Gdiplus::Graphics g(silhouette.get());
-        g.DrawImage(cache, Gdiplus::Rect(0, 0, small.Width(), small.Height()));
-    }
-    FCObjImage layer;
-    if (!layer.FromBitmap(*silhouette)) {
-        return;
-    }
-
     int offsetX = m_iShadowOffsetX;
     int offsetY = m_iShadowOffsetY;
     if (Preferences::m_bShadowRatioFix && m_pSceneGraph) {
@@ -71,13 +61,45 @@ void SSceneObject::PrepareShadow(const CRect& frameRect, const CRect& shadowRect
     }
     const RGBQUAD color{GetBValue(m_dwShadowColor), GetGValue(m_dwShadowColor),
                         GetRValue(m_dwShadowColor), kOpaque};
-    auto shadow = std::make_unique<FCPixelAddShadow2>(m_iShadowSmooth, color, m_iShadowAlpha,
-                                                      offsetX, offsetY);
-    layer.SinglePixelProcessProc(*shadow);
-    shadow.reset();
-
-    m_pShadowBitmap = layer.CreateBitmap();
+    const int smooth = m_iShadowSmooth;
+    const int alpha = m_iShadowAlpha;
+    // Objects of the same pixels and shadow share its drawing.
+    const std::vector<int> recipe{
+        small.Width(), small.Height(), smooth, static_cast<int>(m_dwShadowColor & 0xFFFFFF),
+        alpha,         offsetX,        offsetY};
+    bool laid = false;  // whether a shadow was laid, though its bitmap may have failed
+    std::unique_ptr<Gdiplus::Bitmap> drawn = tessarine::texture::SharedByContent(
+        *cache, recipe, [&]() -> std::unique_ptr<Gdiplus::Bitmap> {
+            const std::unique_ptr<Gdiplus::Bitmap> silhouette(
+                CreateBitmap(small.Width(), small.Height(), Gdiplus::PixelFormat32bppARGB));
+            if (!silhouette || silhouette->GetLastStatus() != Gdiplus::Ok) {
+                return nullptr;
+            }
+            {
+                Gdiplus::Graphics g(silhouette.get());
+                g.DrawImage(cache, Gdiplus::Rect(0, 0, small.Width(), small.Height()));
+            }
+            FCObjImage layer;
+            if (!layer.FromBitmap(*silhouette)) {
+                return nullptr;
+            }
+            auto shadow =
+                std::make_unique<FCPixelAddShadow2>(smooth, color, alpha, offsetX, offsetY);
+            layer.SinglePixelProcessProc(*shadow);
+            shadow.reset();
+            laid = true;
+            return layer.CreateBitmap();
+        });
+    if (!laid && !drawn) {
+        return;
+    }
+    m_pShadowBitmap = std::move(drawn);
+    if (!m_pShadowBitmap) {
+        return;
+    }
     const double toObject = 0.5 / scale;
-    m_ShadowMargin = CSize(Truncate((layer.Width() - small.Width()) * toObject),
-                           Truncate((layer.Height() - small.Height()) * toObject));
+    const auto across = static_cast<int>(m_pShadowBitmap->GetWidth());
+    const auto down = static_cast<int>(m_pShadowBitmap->GetHeight());
+    m_ShadowMargin = CSize(Truncate((across - small.Width()) * toObject),
+                           Truncate((down - small.Height()) * toObject));
 }

@@ -153,5 +153,54 @@ TEST(SharedDrawingTest, APictureChangedSinceIsDrawnAfresh) {
     EXPECT_TRUE(SamePixels(before.Refresh(frame, 2), fresh.get()));
 }
 
+/// A photo whose display cache is `picture` at its own size, with the default shadow laid.
+struct Shadowed {
+    Shadowed(SceneGraph& page, std::unique_ptr<Bitmap> picture) : photo(&page) {
+        const CRect frame(0, 0, static_cast<int>(picture->GetWidth()),
+                          static_cast<int>(picture->GetHeight()));
+        photo.m_Texture.SetRenderBitmap(picture.release());
+        photo.m_Texture.RefreshCache(nullptr, frame);
+        photo.EnableShadow(true);
+        photo.PrepareShadow(frame, frame);
+    }
+    Bitmap* Shadow() const { return photo.m_pShadowBitmap.get(); }
+    SPhotoObject photo;
+};
+
+/// `Picture` with the columns left of `clearBefore` transparent.
+std::unique_ptr<Bitmap> Cut(int seed, int clearBefore) {
+    auto picture = Picture(67, 54, seed);
+    for (int y = 0; y < 54; ++y) {
+        for (int x = 0; x < clearBefore; ++x) {
+            picture->SetPixel(x, y, Gdiplus::Color(0, 0, 0, 0));
+        }
+    }
+    return picture;
+}
+
+TEST(SharedDrawingTest, ObjectsOfTheSamePixelsShareTheirShadowAndNoOthers) {
+    SceneGraph page;
+    const Shadowed first(page, Cut(5, 0));
+    ASSERT_NE(first.Shadow(), nullptr);
+    // The same pixels in a bitmap of their own.
+    const Shadowed same(page, Cut(5, 0));
+    EXPECT_TRUE(SamePixels(same.Shadow(), first.Shadow()));
+    EXPECT_TRUE(PixelsOf(*same.Shadow()).SharesPixelsWith(PixelsOf(*first.Shadow())));
+    EXPECT_EQ(same.photo.m_ShadowMargin, first.photo.m_ShadowMargin);
+
+    // A picture with a transparent part casts a shadow of its own, each time.
+    const Shadowed cut(page, Cut(5, 30));
+    ASSERT_NE(cut.Shadow(), nullptr);
+    EXPECT_FALSE(SamePixels(cut.Shadow(), first.Shadow()));
+    const Shadowed cutAgain(page, Cut(5, 30));
+    EXPECT_TRUE(SamePixels(cutAgain.Shadow(), cut.Shadow()));
+
+    // Another shadow colour is another drawing.
+    Shadowed red(page, Cut(5, 0));
+    red.photo.m_dwShadowColor = RGB(200, 0, 0);
+    red.photo.PrepareShadow(CRect(0, 0, 67, 54), CRect(0, 0, 67, 54));
+    EXPECT_FALSE(SamePixels(red.Shadow(), first.Shadow()));
+}
+
 }  // namespace
 }  // namespace tessarine::test
