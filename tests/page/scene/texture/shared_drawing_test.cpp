@@ -1,4 +1,5 @@
 #include <tessarine/page/imaging/texture_object.h>
+#include <tessarine/page/scene/page_size.h>
 #include <tessarine/page/scene/photo_object.h>
 #include <tessarine/page/scene/scene_graph.h>
 #include <tessarine/platform/graphics/bitmap.h>
@@ -200,6 +201,46 @@ TEST(SharedDrawingTest, ObjectsOfTheSamePixelsShareTheirShadowAndNoOthers) {
     red.photo.m_dwShadowColor = RGB(200, 0, 0);
     red.photo.PrepareShadow(CRect(0, 0, 67, 54), CRect(0, 0, 67, 54));
     EXPECT_FALSE(SamePixels(red.Shadow(), first.Shadow()));
+}
+
+// The first tile of a page is drawn afresh, the others from what it left: all show the same.
+TEST(SharedDrawingTest, APageOfRepeatedTilesShowsEachTileAsTheFirst) {
+    const auto source = Picture(90, 70, 6);
+    SceneGraph page;
+    SCollagePageSize* size = page.GetPageObject();
+    size->m_iUnit = UNIT_PIXEL;
+    size->SetSize(400.0f, 400.0f);
+    const CPoint corners[] = {{40, 40}, {240, 40}, {40, 240}, {240, 240}};
+    for (const CPoint corner : corners) {
+        CRect tile(corner, CSize(81, 63));
+        SSceneObject* object = page.CreateSceneObject(L"", tile, SCENE_OBJECT_PHOTO);
+        ASSERT_NE(object, nullptr);
+        SPhotoObject* photo = object->CheckPhotoType();
+        ASSERT_NE(photo, nullptr);
+        photo->SetLinkedImage(source.get(), false);
+        photo->m_bPendingAutoCrop = true;
+    }
+    const std::unique_ptr<Bitmap> shown(page.FastSaveToJPG(nullptr, CRect()));
+    ASSERT_NE(shown, nullptr);
+    const PixelBuffer pixels = PixelsOf(*shown);
+    ASSERT_EQ(pixels.Size(), CSize(400, 400));
+    // Each tile with room for its border and shadow around it.
+    const CRect around(-30, -30, 81 + 30, 63 + 30);
+    bool differs = false;
+    for (int y = around.top; y < around.bottom; ++y) {
+        for (int x = around.left; x < around.right; ++x) {
+            const RGBQUAD first = pixels.Row(corners[0].y + y)[corners[0].x + x];
+            differs = differs || first.rgbReserved != 0;
+            for (const CPoint corner : corners) {
+                const RGBQUAD here = pixels.Row(corner.y + y)[corner.x + x];
+                ASSERT_TRUE(here.rgbBlue == first.rgbBlue && here.rgbGreen == first.rgbGreen &&
+                            here.rgbRed == first.rgbRed && here.rgbReserved == first.rgbReserved)
+                    << "at " << x << ", " << y << " of the tile at " << corner.x << ", "
+                    << corner.y;
+            }
+        }
+    }
+    EXPECT_TRUE(differs);  // the tiles do show something
 }
 
 }  // namespace
