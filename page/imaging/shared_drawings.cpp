@@ -12,10 +12,14 @@
 namespace tessarine::texture {
 namespace {
 
-/// The largest source or drawing kept, in pixels: the tiles a page repeats are small.
+/// The largest drawing kept, in pixels: the tiles a page repeats are small.
 constexpr std::size_t kLargestKept = 256 * 256;
 /// How many drawings each list keeps, the most recently used first.
 constexpr std::size_t kKept = 64;
+/// The most pixels each list holds, sources and drawings together: the sources of a page of tiles
+/// are a few small pictures, and a large photo is not held for the sake of one small drawing.
+constexpr std::size_t kPixelsHeld = 8 * 1024 * 1024;
+constexpr std::size_t kLargestSource = kPixelsHeld / 4;
 
 std::size_t AreaOf(CSize size) {
     return static_cast<std::size_t>(std::max(0, size.cx)) *
@@ -43,8 +47,9 @@ public:
         const Gdiplus::Bitmap& source, const Recipe& recipe, std::size_t drawnArea,
         const Same& same, const std::function<std::unique_ptr<Gdiplus::Bitmap>()>& draw) {
         const PixelBuffer pixels = PixelsOf(source);
-        const bool keepable = !pixels.IsEmpty() && AreaOf(pixels.Size()) > 0 && drawnArea > 0 &&
-                              drawnArea <= kLargestKept;
+        const std::size_t sourceArea = AreaOf(pixels.Size());
+        const bool keepable = !pixels.IsEmpty() && sourceArea > 0 && sourceArea <= kLargestSource &&
+                              drawnArea > 0 && drawnArea <= kLargestKept;
         if (keepable) {
             const std::lock_guard lock(m_lock);
             for (auto it = m_drawings.begin(); it != m_drawings.end(); ++it) {
@@ -62,9 +67,12 @@ public:
         if (result.IsEmpty() || AreaOf(result.Size()) > kLargestKept) {
             return drawn;
         }
+        const std::size_t held = sourceArea + AreaOf(result.Size());
         const std::lock_guard lock(m_lock);
-        m_drawings.push_front({pixels, recipe, std::move(result)});
-        if (m_drawings.size() > kKept) {
+        m_drawings.push_front({pixels, recipe, std::move(result), held});
+        m_held += held;
+        while (m_drawings.size() > kKept || m_held > kPixelsHeld) {
+            m_held -= m_drawings.back().held;
             m_drawings.pop_back();
         }
         return drawn;
@@ -75,10 +83,12 @@ private:
         PixelBuffer source;
         Recipe recipe;
         PixelBuffer pixels;
+        std::size_t held;  ///< pixels of the source and the drawing
     };
 
     std::mutex m_lock;
     std::list<Drawing> m_drawings;
+    std::size_t m_held = 0;
 };
 
 struct PlanKey {

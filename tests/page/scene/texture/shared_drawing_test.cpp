@@ -203,6 +203,23 @@ TEST(SharedDrawingTest, ObjectsOfTheSamePixelsShareTheirShadowAndNoOthers) {
     EXPECT_FALSE(SamePixels(red.Shadow(), first.Shadow()));
 }
 
+// A large photo is not held for the sake of a small drawing; its tiles are drawn each time.
+TEST(SharedDrawingTest, TilesOfALargePhotoAreDrawnEachTime) {
+    const auto source = Picture(2100, 1000, 7);
+    const CRect crop(0, 0, 2100, 1000);
+    const CRect frame(0, 0, 42, 20);
+    Tile first(*source, crop);
+    Tile second(*source, crop);
+    first.Refresh(frame, 1);
+    second.Refresh(frame, 1);
+    EXPECT_FALSE(PixelsOf(*first.texture.GetThumbnail())
+                     .SharesPixelsWith(PixelsOf(*second.texture.GetThumbnail())));
+    CRect picture = frame;
+    picture.DeflateRect(1, 1);
+    EXPECT_TRUE(
+        SamePixels(second.texture.GetThumbnail(), DrawnAlone(*source, crop, picture, frame).get()));
+}
+
 // The first tile of a page is drawn afresh, the others from what it left: all show the same.
 TEST(SharedDrawingTest, APageOfRepeatedTilesShowsEachTileAsTheFirst) {
     const auto source = Picture(90, 70, 6);
