@@ -11,7 +11,8 @@
 // that show them: a page of many tiles of a few photos draws each tile's picture and shadow once. A
 // drawing is known by the pixels of its source, which the list keeps: a source written since then
 // has pixels of its own, so it is never served a drawing of what it was. Only small drawings are
-// kept, and a few of them. May be used from any thread.
+// kept, and a few of them. May be used from any thread, and is shared with the layers above:
+// the page's objects share their shadows through it.
 
 namespace tessarine::texture {
 
