@@ -1,16 +1,17 @@
-#include <tessarine/foundation/charset.h>
 #include <tessarine/foundation/gdiplus_helpers.h>
 #include <tessarine/foundation/paths.h>
 #include <tessarine/page/scene/photo_object.h>
 #include <tessarine/page/scene/scene_graph.h>
+#include <tessarine/platform/codecs/image_codec.h>
 #include <tessarine/platform/graphics/bitmap.h>
 #include <tessarine/platform/graphics/graphics.h>
-#include <tessarine/platform/kit/image.h>
+#include <tessarine/platform/system/code_page.h>
+#include <tessarine/platform/system/files.h>
 
 #include "scene_graph_output_view.h"
 
 #include <memory>
-#include <string>
+#include <optional>
 
 namespace {
 
@@ -30,14 +31,14 @@ bool IsImagePath(const wchar_t* path) {
 
 /// Writes `bitmap` in the format of `path`'s extension; false when no file was written.
 bool WriteImage(const Gdiplus::Bitmap& bitmap, const wchar_t* path) {
-    FCObjImage image;
-    if (!image.FromBitmap(bitmap)) {
+    const std::optional<tessarine::ImageFormat> format =
+        tessarine::FormatForExtension(tessarine::ToUtf8(FindExtension(path).GetString()));
+    if (!format) {
         return false;
     }
-    const int size = winGetSizeANSI(path);
-    std::string ansi(static_cast<size_t>(size), '\0');
-    winToANSI(ansi.data(), path, size);
-    return image.Save(ansi.c_str());
+    const std::optional<tessarine::Bytes> bytes =
+        tessarine::EncodeImage(tessarine::PixelsOf(bitmap), *format);
+    return bytes && tessarine::ReplaceFile(path, *bytes);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/codecs/codec.h"
 
+#include <algorithm>
 #include <array>
 
 namespace tessarine {
@@ -47,6 +48,29 @@ std::optional<DecodedImage> DecodeImageInEighths(std::span<const BYTE> file, int
         return codecs::DecodeJpegInEighths(file, eighths);
     }
     return codec ? codec->decode(file, 1) : std::nullopt;
+}
+
+std::optional<ImageFormat> FormatForExtension(std::string_view extension) {
+    struct Entry {
+        std::string_view extension;
+        ImageFormat format;
+    };
+    static constexpr Entry kWriters[] = {
+        {"bmp", ImageFormat::Bmp},  {"tga", ImageFormat::Tga},   {"png", ImageFormat::Png},
+        {"jpg", ImageFormat::Jpeg}, {"jpeg", ImageFormat::Jpeg}, {"gif", ImageFormat::Gif},
+        {"tif", ImageFormat::Tiff}, {"tiff", ImageFormat::Tiff},
+    };
+    const auto sameLetters = [](std::string_view a, std::string_view b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+            return (x >= 'A' && x <= 'Z' ? x - 'A' + 'a' : x) == y;
+        });
+    };
+    for (const Entry& entry : kWriters) {
+        if (sameLetters(extension, entry.extension)) {
+            return entry.format;
+        }
+    }
+    return std::nullopt;
 }
 
 std::optional<Bytes> EncodeImage(const PixelBuffer& pixels, ImageFormat format, int jpegQuality) {

@@ -7,44 +7,17 @@
 #include "platform/kit/buffer_bridge.h"
 
 #include <optional>
-#include <string>
 #include <string_view>
 
 namespace {
 
-using tessarine::ImageFormat;
-
-std::string LowerExtension(std::string_view path) {
+std::string_view ExtensionOf(std::string_view path) {
     const std::size_t dot = path.find_last_of('.');
     const std::size_t separator = path.find_last_of("\\/");
     if (dot == std::string_view::npos || (separator != std::string_view::npos && separator > dot)) {
         return {};
     }
-    std::string extension(path.substr(dot + 1));
-    for (char& c : extension) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return extension;
-}
-
-std::optional<ImageFormat> FormatForExtension(std::string_view extension) {
-    struct Entry {
-        std::string_view extension;
-        ImageFormat format;
-    };
-    static constexpr Entry kWriters[] = {
-        {"bmp", ImageFormat::Bmp},  {"tga", ImageFormat::Tga},   {"png", ImageFormat::Png},
-        {"jpg", ImageFormat::Jpeg}, {"jpeg", ImageFormat::Jpeg}, {"gif", ImageFormat::Gif},
-        {"tif", ImageFormat::Tiff}, {"tiff", ImageFormat::Tiff},
-    };
-    for (const Entry& entry : kWriters) {
-        if (entry.extension == extension) {
-            return entry.format;
-        }
-    }
-    return std::nullopt;
+    return path.substr(dot + 1);
 }
 
 }  // namespace
@@ -74,7 +47,8 @@ bool FCObjImage::Save(const char* path, int jpegQuality) const {
     if (path == nullptr || !IsValidImage()) {
         return false;
     }
-    const std::optional<ImageFormat> format = FormatForExtension(LowerExtension(path));
+    const std::optional<tessarine::ImageFormat> format =
+        tessarine::FormatForExtension(ExtensionOf(path));
     if (!format) {
         return false;
     }

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <span>
+#include <string_view>
 
 // Raster image files to pixels and back. The bytes may be anyone's: a damaged file gives nothing,
 // and no codec prints. All of this may be used from any thread.
@@ -45,6 +46,10 @@ TESSARINE_API std::optional<DecodedImage> DecodeImage(std::span<const BYTE> file
 /// format allows it, as JPEG does; other formats decode whole. The decoded size is rounded up.
 TESSARINE_API std::optional<DecodedImage> DecodeImageInEighths(std::span<const BYTE> file,
                                                                int eighths);
+
+/// The format in which a file named with `extension` (without its dot, in any case) is written;
+/// none for an extension that no codec writes.
+TESSARINE_API std::optional<ImageFormat> FormatForExtension(std::string_view extension);
 
 /// The bytes of a file of `pixels`. JPEG has no alpha and shows them over white.
 TESSARINE_API std::optional<Bytes> EncodeImage(const PixelBuffer& pixels, ImageFormat format,
