@@ -42,6 +42,11 @@ int TurnsToUpright(int orientation) {
     }
 }
 
+/// The clockwise quarter turns of a turn by `angle` degrees; none for an angle between them.
+int QuarterTurns(int angle) {
+    return angle % kQuarterTurn == 0 ? angle / kQuarterTurn : 0;
+}
+
 CSize Turned(CSize size, int turns) {
     return turns % 2 ? CSize(size.cy, size.cx) : size;
 }
@@ -147,12 +152,24 @@ PixelBuffer DecodeWorking(const CString& path, const CRect& limit, bool upright)
     return ScaledTo(pixels, TargetSize(full, limit));
 }
 
+std::optional<CSize> UprightSizeOf(const CString& path, bool upright) {
+    const std::optional<Bytes> file = ReadFile(path);
+    const std::optional<ImageInfo> info = file ? ProbeImage(*file) : std::nullopt;
+    if (!info) {
+        return std::nullopt;
+    }
+    return Turned(info->size, upright ? TurnsToUpright(ReadExifOrientation(path)) : 0);
+}
+
+int ReopenedEighths(CSize uprightSize, int angle, CSize needed) {
+    return EighthsFor(Turned(uprightSize, QuarterTurns(angle)), needed);
+}
+
 PixelBuffer DecodeReopened(const CString& path, bool upright, int angle, CSize needed) {
-    const int turns = angle % kQuarterTurn == 0 ? angle / kQuarterTurn : 0;
     CSize full;
     const PixelBuffer pixels = DecodeUpright(
-        path, upright, full, [&](CSize size) { return EighthsFor(Turned(size, turns), needed); });
-    return Turn(pixels, turns);
+        path, upright, full, [&](CSize size) { return ReopenedEighths(size, angle, needed); });
+    return Turn(pixels, QuarterTurns(angle));
 }
 
 }  // namespace tessarine::photos

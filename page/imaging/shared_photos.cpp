@@ -12,6 +12,7 @@
 #include <map>
 #include <mutex>
 #include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,9 @@ namespace {
 // Photos that nobody holds any more are kept up to this much, the most recent first, so that a
 // file loaded again soon after is not decoded again.
 constexpr std::size_t kSpareBytes = std::size_t{64} << 20;
+
+// The sizes of this many files are remembered; then they are forgotten all at once.
+constexpr std::size_t kKnownSizes = 4096;
 
 struct Entry {
     std::shared_future<PixelBuffer> pixels;
@@ -71,6 +75,23 @@ public:
         return result;
     }
 
+    /// `UprightSizeOf` the file, remembered for as long as its stamp is the same.
+    std::optional<CSize> UprightSize(const std::string& key, const CString& path, bool upright) {
+        {
+            const std::lock_guard lock(m_mutex);
+            if (const auto known = m_sizes.find(key); known != m_sizes.end()) {
+                return known->second;
+            }
+        }
+        const std::optional<CSize> size = UprightSizeOf(path, upright);
+        const std::lock_guard lock(m_mutex);
+        if (m_sizes.size() >= kKnownSizes) {
+            m_sizes.clear();
+        }
+        m_sizes.emplace(key, size);
+        return size;
+    }
+
     void Hold() {
         const std::lock_guard lock(m_mutex);
         ++m_holds;
@@ -92,6 +113,7 @@ public:
     void Clear() {
         const std::lock_guard lock(m_mutex);
         std::erase_if(m_entries, [](const auto& entry) { return IsReady(entry.second); });
+        m_sizes.clear();
     }
 
 private:
@@ -124,6 +146,7 @@ private:
 
     std::mutex m_mutex;
     std::map<std::string, Entry> m_entries;
+    std::map<std::string, std::optional<CSize>> m_sizes;
     std::uint64_t m_clock = 0;
     int m_holds = 0;
     Lookups m_lookups;
@@ -163,7 +186,11 @@ PixelBuffer Reopen(const CString& path, int angle, CSize needed) {
         return {};
     }
     const bool upright = Preferences::m_bAutoRotatePhoto;
-    const std::string key = KeyOf(*stamp, "reopened", {angle, needed.cx, needed.cy, upright});
+    // Sizes needed that decode at the same eighths share one decode.
+    const std::optional<CSize> size =
+        Cache::Instance().UprightSize(KeyOf(*stamp, "size", {upright}), path, upright);
+    const int eighths = size ? ReopenedEighths(*size, angle, needed) : 0;
+    const std::string key = KeyOf(*stamp, "reopened", {angle, eighths, upright});
     return Cache::Instance().Get(key, *stamp, path,
                                  [&] { return DecodeReopened(path, upright, angle, needed); });
 }

@@ -51,7 +51,7 @@ public:
     ~Hold();
 };
 
-/// Forgets every decoded photo; those in use stay with their users.
+/// Forgets every decoded photo and every size read; photos in use stay with their users.
 TESSARINE_API void Clear();
 
 /// How the photos asked for since the program started were served: from a decode that was kept

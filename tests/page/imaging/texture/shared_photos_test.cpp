@@ -109,6 +109,24 @@ TEST_F(SharedPhotosTest, LoadsOfOneFileShareTheirPixelsUntilOneIsWritten) {
     EXPECT_EQ(larger.GetBitmapWidth(), 600);
 }
 
+TEST_F(SharedPhotosTest, ReopensNeedingSizesOfOneDecodeShareIt) {
+    // 2400 x 1800 decodes at one eighth (300 x 225) for anything up to 225 x 168 needed, turned a
+    // quarter for anything up to 168 x 225.
+    const CString path = Scenery();
+    const photos::Lookups before = photos::CountLookups();
+    const PixelBuffer small = photos::Reopen(path, 0, {68, 51});
+    const PixelBuffer near = photos::Reopen(path, 0, {69, 52});
+    const PixelBuffer turned = photos::Reopen(path, 90, {52, 69});
+    const PixelBuffer larger = photos::Reopen(path, 0, {226, 169});
+    const photos::Lookups after = photos::CountLookups();
+    EXPECT_EQ(small.Size(), CSize(300, 225));
+    EXPECT_TRUE(near.SharesPixelsWith(small));
+    EXPECT_EQ(turned.Size(), CSize(225, 300));
+    EXPECT_EQ(larger.Size(), CSize(600, 450));
+    EXPECT_EQ(after.decoded - before.decoded, 3u);
+    EXPECT_EQ(after.found - before.found, 1u);
+}
+
 TEST_F(SharedPhotosTest, AFileWrittenAgainIsDecodedAgain) {
     // The same size in bytes, and its modification time put back: only the content differs.
     const CString path = Write(
