@@ -98,6 +98,11 @@ struct PlanKey {
 
 DrawingList<PlanKey> g_byPlan;
 DrawingList<std::vector<int>> g_byContent;
+DrawingList<std::vector<int>> g_resized;
+
+bool SharesPixels(const PixelBuffer& a, const PixelBuffer& b) {
+    return a.SharesPixelsWith(b);
+}
 
 }  // namespace
 
@@ -105,9 +110,7 @@ std::unique_ptr<Gdiplus::Bitmap> SharedDrawing(
     const Gdiplus::Bitmap& source, const DrawingPlan& plan,
     const std::function<std::unique_ptr<Gdiplus::Bitmap>()>& draw) {
     // A written source has pixels of its own, which the list, holding the old ones, never has.
-    return g_byPlan.Serve(
-        source, PlanKey{plan}, AreaOf(plan.size),
-        [](const PixelBuffer& a, const PixelBuffer& b) { return a.SharesPixelsWith(b); }, draw);
+    return g_byPlan.Serve(source, PlanKey{plan}, AreaOf(plan.size), SharesPixels, draw);
 }
 
 std::unique_ptr<Gdiplus::Bitmap> SharedByContent(
@@ -115,6 +118,28 @@ std::unique_ptr<Gdiplus::Bitmap> SharedByContent(
     const std::function<std::unique_ptr<Gdiplus::Bitmap>()>& draw) {
     const PixelBuffer pixels = PixelsOf(source);
     return g_byContent.Serve(source, recipe, AreaOf(pixels.Size()), SameContent, draw);
+}
+
+std::unique_ptr<Gdiplus::Bitmap> SharedResize(Gdiplus::Bitmap& source, CSize size,
+                                              Gdiplus::InterpolationMode mode) {
+    if (size.cx <= 0 || size.cy <= 0 || AreaOf(size) > kLargestKept ||
+        AreaOf(PixelsOf(source).Size()) > kLargestSource) {
+        return nullptr;
+    }
+    return g_resized.Serve(source, {size.cx, size.cy, static_cast<int>(mode)}, AreaOf(size),
+                           SharesPixels, [&]() -> std::unique_ptr<Gdiplus::Bitmap> {
+                               auto drawn = std::make_unique<Gdiplus::Bitmap>(
+                                   static_cast<int>(size.cx), static_cast<int>(size.cy),
+                                   Gdiplus::PixelFormat32bppARGB);
+                               if (drawn->GetLastStatus() != Gdiplus::Ok) {
+                                   return nullptr;
+                               }
+                               Gdiplus::Graphics g(drawn.get());
+                               g.SetInterpolationMode(mode);
+                               g.DrawImage(&source, Gdiplus::Rect(0, 0, static_cast<int>(size.cx),
+                                                                  static_cast<int>(size.cy)));
+                               return drawn;
+                           });
 }
 
 }  // namespace tessarine::texture

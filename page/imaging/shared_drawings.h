@@ -1,6 +1,7 @@
 #pragma once
 
 #include <tessarine/platform/graphics/bitmap.h>
+#include <tessarine/platform/graphics/graphics.h>
 #include <tessarine/platform/system/geometry.h>
 
 #include <functional>
@@ -37,5 +38,11 @@ std::unique_ptr<Gdiplus::Bitmap> SharedDrawing(
 std::unique_ptr<Gdiplus::Bitmap> SharedByContent(
     const Gdiplus::Bitmap& source, const std::vector<int>& recipe,
     const std::function<std::unique_ptr<Gdiplus::Bitmap>()>& draw);
+
+/// A new 32-bit ARGB bitmap with all of `source` drawn into `size` with `mode`, as drawing it into
+/// a rectangle of that size at whole pixels shows it, shared as `SharedDrawing` does. Null when a
+/// drawing of that size is not kept: the source is then better drawn straight onto its target.
+std::unique_ptr<Gdiplus::Bitmap> SharedResize(Gdiplus::Bitmap& source, CSize size,
+                                              Gdiplus::InterpolationMode mode);
 
 }  // namespace tessarine::texture

@@ -7,8 +7,14 @@
 #include <tessarine/platform/graphics/device_context.h>
 #include <tessarine/platform/graphics/gdi_objects.h>
 #include <tessarine/platform/graphics/graphics.h>
+#include <tessarine/platform/graphics/matrix.h>
 #include <tessarine/platform/graphics/pen.h>
 #include <tessarine/platform/system/numeric.h>
+
+#include "page/imaging/shared_drawings.h"
+
+#include <cmath>
+#include <memory>
 
 using tessarine::Truncate;
 
@@ -39,6 +45,18 @@ public:
 private:
     float& m_Zoom;
 };
+
+/// Whether `g` takes its pixels to whole device pixels, by an unscaled shift at most.
+bool DrawsAtWholePixels(const Gdiplus::Graphics& g) {
+    Gdiplus::Matrix world;
+    Gdiplus::REAL m[6] = {};
+    if (g.GetTransform(&world) != Gdiplus::Ok || world.GetElements(m) != Gdiplus::Ok) {
+        return false;
+    }
+    return g.GetPageUnit() == Gdiplus::UnitPixel && g.GetPageScale() == 1 && m[0] == 1 &&
+           m[1] == 0 && m[2] == 0 && m[3] == 1 && std::floor(m[4]) == m[4] &&
+           std::floor(m[5]) == m[5];
+}
 
 }  // namespace
 
@@ -108,9 +126,18 @@ void SPhotoObject::DrawShadow(Gdiplus::Graphics& g, const CRect& rect, bool cach
         const double zoom = m_pSceneGraph->GetZoomRatio();
         margin = CSize(Truncate(margin.cx * zoom), Truncate(margin.cy * zoom));
     }
-    g.DrawImage(m_pShadowBitmap.get(),
-                Gdiplus::Rect(rect.left - margin.cx, rect.top - margin.cy,
-                              rect.Width() + 2 * margin.cx, rect.Height() + 2 * margin.cy));
+    const Gdiplus::Rect place(rect.left - margin.cx, rect.top - margin.cy,
+                              rect.Width() + 2 * margin.cx, rect.Height() + 2 * margin.cy);
+    // Where the shadow lands on whole pixels, the tiles of a page showing one shadow enlarge it
+    // once between them and each only lays it down.
+    if (DrawsAtWholePixels(g)) {
+        if (const std::unique_ptr<Gdiplus::Bitmap> enlarged = tessarine::texture::SharedResize(
+                *m_pShadowBitmap, CSize(place.Width, place.Height), g.GetInterpolationMode())) {
+            g.DrawImage(enlarged.get(), place);
+            return;
+        }
+    }
+    g.DrawImage(m_pShadowBitmap.get(), place);
 }
 
 void SPhotoObject::RenderDragOverTag(Gdiplus::Graphics& g) {

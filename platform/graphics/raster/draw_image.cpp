@@ -29,6 +29,9 @@ constexpr std::int64_t kCostPerPixel = 15;
 // A translucent source is premultiplied once when a drawing reads each of its pixels this many
 // times or more, as an enlarged shadow does.
 constexpr std::int64_t kReadsToPremultiply = 4;
+// What a target pixel costs when the source is only moved by whole pixels.
+constexpr std::int64_t kShiftCostPerPixel = 3;
+constexpr BYTE kFullCover = 255;
 
 struct Painter {
     RGBQUAD* target;
@@ -132,6 +135,49 @@ bool IsWholePixelShift(const Affine& m) {
            std::floor(m.dy) == m.dy;
 }
 
+/// The source pixels that `part` covers whole, when it covers only whole pixels of the source.
+std::optional<CRect> WholePixelsOf(const Area& part, const PixelBuffer& source) {
+    const CRect pixels(static_cast<int>(part.x), static_cast<int>(part.y),
+                       static_cast<int>(part.x + part.width),
+                       static_cast<int>(part.y + part.height));
+    if (pixels.left != part.x || pixels.top != part.y || pixels.Width() != part.width ||
+        pixels.Height() != part.height || (pixels & source.Bounds()) != pixels) {
+        return std::nullopt;
+    }
+    return pixels;
+}
+
+/// Lays `width` source pixels over a row of the target, each target pixel taking one.
+TESSARINE_WIDE_VARIANTS
+void LayRow(RGBQUAD* out, const RGBQUAD* in, const BYTE* clip, int width, float opacity) {
+    const bool whole = opacity >= 1;
+    for (int x = 0; x < width; ++x) {
+        const BYTE alpha = in[x].rgbReserved;
+        const BYTE cover = clip ? clip[x] : kFullCover;
+        if (alpha == 0 || cover == 0) {
+            continue;
+        }
+        if (alpha == kFullCover && cover == kFullCover && whole) {
+            out[x] = in[x];
+            continue;
+        }
+        BlendOver(out[x], ToPremultiplied(in[x]) * opacity * (cover / kChannelMax));
+    }
+}
+
+/// Lays whole source pixels over the target moved by `shift`: what sampling them with the nearest
+/// filter gives, without the sampling.
+void LayShifted(std::span<RGBQUAD> target, int stride, const ClipMask& mask,
+                const PixelBuffer& source, const CRect& work, CPoint shift, float opacity) {
+    ParallelRows(work.Height(), kShiftCostPerPixel * work.Width(), [&](int top, int bottom) {
+        for (int y = work.top + top; y < work.top + bottom; ++y) {
+            LayRow(target.data() + static_cast<std::ptrdiff_t>(y) * stride + work.left,
+                   source.Row(y - shift.y) + (work.left - shift.x), mask.Row(y, work.left),
+                   work.Width(), opacity);
+        }
+    });
+}
+
 }  // namespace
 
 void DrawImage(PixelBuffer& target, const Clip& clip, const PixelBuffer& source, const Area& part,
@@ -157,7 +203,21 @@ void DrawImage(PixelBuffer& target, const Clip& clip, const PixelBuffer& source,
     try {
         // Held here, so that a bitmap drawn onto itself is read as it was.
         // Every filter reads a shift by whole pixels as the pixel itself, as the nearest does.
-        const Filter filter = IsWholePixelShift(sourceToTarget) ? Filter::Nearest : options.filter;
+        const bool shifted = IsWholePixelShift(sourceToTarget);
+        if (const std::optional<CRect> pixels = WholePixelsOf(part, source);
+            shifted && pixels && !options.replace) {
+            const PixelBuffer held = source;
+            const std::span<RGBQUAD> out = target.MutablePixels();
+            if (!out.empty()) {
+                const CPoint shift(static_cast<int>(sourceToTarget.dx),
+                                   static_cast<int>(sourceToTarget.dy));
+                CRect placed = *pixels;
+                placed.OffsetRect(shift.x, shift.y);
+                LayShifted(out, target.Width(), mask, held, work & placed, shift, opacity);
+            }
+            return;
+        }
+        const Filter filter = shifted ? Filter::Nearest : options.filter;
         const SampledSource sampled =
             PrepareSource(source, part, sourceToTarget, *targetToSource, work, filter);
         Sampler sampler(sampled.pixels, sampled.bounds, filter);

@@ -68,6 +68,14 @@ TEST(DrawImage, ReadsAPictureDrawnOntoItselfAsItWas) {
             ASSERT_EQ(At(picture, x, y), At(noise, 5 - x, 5 - y)) << x << "," << y;
         }
     }
+    // A shift by a pixel to the right, which reads each pixel after its left neighbour lands on it.
+    PixelBuffer shifted = test::Noise(6, 6);
+    DrawImage(shifted, All(shifted), shifted, Whole(shifted), {1, 0, 0, 1, 1, 0}, {});
+    for (int y = 0; y < 6; ++y) {
+        for (int x = 1; x < 6; ++x) {
+            ASSERT_EQ(At(shifted, x, y), At(noise, x - 1, y)) << x << "," << y;
+        }
+    }
 }
 
 TEST(DrawImage, TiltedHasSoftEdgesAndASolidInterior) {
@@ -334,27 +342,56 @@ TEST(DrawImage, OpaqueAndClearNeighbourhoodsOfATranslucentPictureFilterLikeMixed
 }
 
 TEST(DrawImage, AShiftByWholePixelsSamplesLikeANearbyShift) {
-    // Translucent noise, shifted by whole pixels and by a hair more, under each filter.
+    // Translucent noise, shifted by whole pixels and by a hair more, under each filter: onto
+    // nothing, and faded through a clip of varying coverage onto opaque and translucent ground.
     const PixelBuffer noise = test::Picture(17, 13, [](int x, int y) {
         RGBQUAD pixel = At(test::Noise(17, 13), x, y);
-        pixel.rgbReserved = BYTE(40 + (x * 31 + y * 17) % 216);
+        pixel.rgbReserved = BYTE(x == 5 ? 255 : (x * 31 + y * 17) % 256);
         return pixel;
     });
-    for (const Filter filter : kFilters) {
-        PixelBuffer whole = PixelBuffer::Create(24, 20);
-        PixelBuffer nearby = PixelBuffer::Create(24, 20);
-        DrawImage(whole, All(whole), noise, Whole(noise), {1, 0, 0, 1, 3, 4}, With(filter));
-        DrawImage(nearby, All(nearby), noise, Whole(noise), {1, 0, 0, 1, 3 + 1e-7, 4 - 1e-7},
-                  With(filter));
-        for (int y = 0; y < 13; ++y) {
-            for (int x = 0; x < 17; ++x) {
-                const RGBQUAD a = At(whole, x + 3, y + 4);
-                const RGBQUAD b = At(nearby, x + 3, y + 4);
-                ASSERT_EQ(a.rgbReserved, At(noise, x, y).rgbReserved) << x << "," << y;
-                ASSERT_NEAR(a.rgbRed, b.rgbRed, 1) << x << "," << y;
-                ASSERT_NEAR(a.rgbGreen, b.rgbGreen, 1) << x << "," << y;
-                ASSERT_NEAR(a.rgbBlue, b.rgbBlue, 1) << x << "," << y;
-                ASSERT_NEAR(a.rgbReserved, b.rgbReserved, 1) << x << "," << y;
+    const PixelBuffer ground = test::Picture(24, 20, [](int x, int y) {
+        RGBQUAD pixel = At(test::Noise(24, 20), x, y);
+        pixel.rgbReserved = BYTE(y < 10 ? 255 : 60 + x * 7);
+        return pixel;
+    });
+    const CRect window(2, 3, 22, 19);
+    std::vector<BYTE> coverage(static_cast<std::size_t>(window.Width() * window.Height()));
+    for (std::size_t i = 0; i < coverage.size(); ++i) {
+        coverage[i] = BYTE(i % 3 == 0 ? 255 : (i * 37) % 256);
+    }
+    struct Case {
+        PixelBuffer target;
+        Clip clip;
+        float opacity;
+    };
+    const Case cases[] = {{PixelBuffer::Create(24, 20), {{0, 0, 24, 20}, {}}, 1.0f},
+                          {ground, {window, coverage}, 0.6f},
+                          {ground, {window, {}}, 1.0f}};
+    for (const Case& drawing : cases) {
+        for (const Filter filter : kFilters) {
+            DrawOptions options = With(filter);
+            options.opacity = drawing.opacity;
+            PixelBuffer whole = drawing.target;
+            PixelBuffer nearby = drawing.target;
+            DrawImage(whole, drawing.clip, noise, Whole(noise), {1, 0, 0, 1, 3, 4}, options);
+            DrawImage(nearby, drawing.clip, noise, Whole(noise), {1, 0, 0, 1, 3 + 1e-7, 4 - 1e-7},
+                      options);
+            for (int y = 0; y < 20; ++y) {
+                for (int x = 0; x < 24; ++x) {
+                    const RGBQUAD a = At(whole, x, y);
+                    const RGBQUAD b = At(nearby, x, y);
+                    ASSERT_NEAR(a.rgbRed, b.rgbRed, 1) << x << "," << y;
+                    ASSERT_NEAR(a.rgbGreen, b.rgbGreen, 1) << x << "," << y;
+                    ASSERT_NEAR(a.rgbBlue, b.rgbBlue, 1) << x << "," << y;
+                    ASSERT_NEAR(a.rgbReserved, b.rgbReserved, 1) << x << "," << y;
+                }
+            }
+            if (drawing.opacity == 1 && drawing.clip.coverage.empty()) {
+                // Opaque pixels come through as they are, and onto nothing every alpha does.
+                ASSERT_EQ(At(whole, 5 + 3, 6 + 4), At(noise, 5, 6));
+                for (int x = 0; drawing.target.Pixels()[0].rgbReserved == 0 && x < 17; ++x) {
+                    ASSERT_EQ(At(whole, x + 3, 4).rgbReserved, At(noise, x, 0).rgbReserved);
+                }
             }
         }
     }
