@@ -64,38 +64,23 @@ void SPhotoObject::RenderGdiPlus(Gdiplus::Graphics& g, const CRect& rect, bool h
     // A photo still loading shows what it had; its loader has the views painted again.
     const SPhotoResourceLock::AsShown lock(m_ResourceLock);
     const DrawScale scale(m_fDrawZoom, rect, m_rcRender, m_rcBoundingBox);
-    if (m_bPendingAutoCrop) {
-        AutoCropRect();
-        m_bPendingAutoCrop = false;
-    }
+    const bool changed = UpdateDecoration(g, rect);
     {
         const RotatedRender rotated(*this, g, rect);
-        const CRect picture = CalcPhotoRenderRectByFrameParameters(rect);
-        const bool stretch = StretchesLastCache();
-        const bool rebuilt = !stretch && m_Texture.RefreshPhotoCache(this, &g, picture, rect);
-        const bool maskDue = m_bAlphaMaskDirty || (rebuilt && m_bAlphaMaskEnabled);
-        if (maskDue) {
-            UpdateAlphaMask();
-            m_bAlphaMaskDirty = false;
-        }
-        const bool borderDue = m_bBorderEnabled && (m_bBorderDirty || rebuilt);
-        if (borderDue) {
-            UpdateBoarder();
-        }
-        m_bBorderDirty = false;
-        DrawShadow(g, rect, rebuilt || maskDue || borderDue);
+        DrawShadow(g, rect, changed);
 
         g.SetInterpolationMode(highQuality ? Gdiplus::InterpolationModeHighQualityBicubic
                                            : Gdiplus::InterpolationModeDefault);
         g.SetSmoothingMode(highQuality ? Gdiplus::SmoothingModeAntiAlias
                                        : Gdiplus::SmoothingModeDefault);
         m_Texture.SetTransparency(m_dTransparent);
-        m_Texture.DrawPhoto(this, g, rect, stretch);
+        m_Texture.DrawPhoto(this, g, rect, StretchesLastCache());
 
         RenderSelection(g);
         RenderOverObj(g);
         RenderDragOverTag(g);
         if (!m_bBorderEnabled && !m_bAlphaMaskEnabled && IsNullPhoto()) {
+            const CRect picture = CalcPhotoRenderRectByFrameParameters(rect);
             const Gdiplus::Pen outline(Gdiplus::Color(255, 0, 0, 0), 1.0f);
             g.DrawRectangle(&outline, picture.left, picture.top, picture.Width(), picture.Height());
         }
@@ -108,16 +93,52 @@ void SPhotoObject::RenderGdiPlus(Gdiplus::Graphics& g, const CRect& rect, bool h
     }
 }
 
-void SPhotoObject::DrawShadow(Gdiplus::Graphics& g, const CRect& rect, bool cacheChanged) {
-    if (!PhotoShadowsOn(m_pSceneGraph)) {
-        return;
+bool SPhotoObject::UpdateDecoration(Gdiplus::Graphics& g, const CRect& rect) {
+    if (m_bPendingAutoCrop) {
+        AutoCropRect();
+        m_bPendingAutoCrop = false;
     }
-    if (cacheChanged || m_bShadowDirty) {
+    const CRect picture = CalcPhotoRenderRectByFrameParameters(rect);
+    const bool rebuilt =
+        !StretchesLastCache() && m_Texture.RefreshPhotoCache(this, &g, picture, rect);
+    const bool maskDue = m_bAlphaMaskDirty || (rebuilt && m_bAlphaMaskEnabled);
+    if (maskDue) {
+        UpdateAlphaMask();
+        m_bAlphaMaskDirty = false;
+    }
+    const bool borderDue = m_bBorderEnabled && (m_bBorderDirty || rebuilt);
+    if (borderDue) {
+        UpdateBoarder();
+    }
+    m_bBorderDirty = false;
+    return rebuilt || maskDue || borderDue;
+}
+
+bool SPhotoObject::ReadiesAlone() const {
+    const std::lock_guard lock(m_ResourceLock);
+    return !(m_bBorderEnabled && m_iBorderType == BORDER_FRAME) && !m_bAlphaMaskEnabled;
+}
+
+void SPhotoObject::ReadyToDraw(Gdiplus::Graphics& g, const CRect& rect) {
+    const SPhotoResourceLock::AsShown lock(m_ResourceLock);
+    const DrawScale scale(m_fDrawZoom, rect, m_rcRender, m_rcBoundingBox);
+    UpdateShadow(rect, UpdateDecoration(g, rect));
+}
+
+void SPhotoObject::UpdateShadow(const CRect& rect, bool cacheChanged) {
+    if (PhotoShadowsOn(m_pSceneGraph) && (cacheChanged || m_bShadowDirty)) {
         CRect shadowRect = rect;
         CheckShadowRect(shadowRect);
         PrepareShadow(shadowRect, shadowRect);
         m_bShadowDirty = false;
     }
+}
+
+void SPhotoObject::DrawShadow(Gdiplus::Graphics& g, const CRect& rect, bool cacheChanged) {
+    if (!PhotoShadowsOn(m_pSceneGraph)) {
+        return;
+    }
+    UpdateShadow(rect, cacheChanged);
     if (!m_bShadowEnabled || !m_pShadowBitmap) {
         return;
     }

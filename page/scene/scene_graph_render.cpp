@@ -15,8 +15,10 @@
 #include "page/imaging/shared_photos.h"
 #include "page/imaging/texture_bitmaps.h"
 #include "page/scene/scene_graph_move_steps.h"
+#include "platform/system/parallel.h"
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -146,11 +148,13 @@ void SceneGraph::RenderObjects(Gdiplus::Graphics& g, bool highQuality, bool page
                                bool emptyObjects) {
     ReportProgress(0);
     // A print reads the photos' files again: all of them are decoded first, on every core, and
-    // kept until the page is drawn.
+    // kept until the page is drawn. Then each photo builds its display cache, border and shadow
+    // on a core of its own, and the drawing only draws.
     std::optional<tessarine::photos::Hold> hold;
     if (IsReleaseMode() && Preferences::m_bReloadPhotoWhenRelease) {
         hold.emplace();
         std::vector<tessarine::photos::Request> reloads;
+        std::vector<std::pair<SPhotoObject*, CRect>> ready;
         for (SSceneObject* object : m_PhotoList) {
             SPhotoObject* photo = object->CheckPhotoType();
             if (!photo || !photo->IsVisible()) {
@@ -169,9 +173,14 @@ void SceneGraph::RenderObjects(Gdiplus::Graphics& g, bool highQuality, bool page
                 if (std::optional<tessarine::photos::Request> reload = ReloadOf(*photo, rect)) {
                     reloads.push_back(*reload);
                 }
+                if (photo->ReadiesAlone()) {
+                    ready.emplace_back(photo, rect);
+                }
             }
         }
         tessarine::photos::Prefetch(reloads);
+        tessarine::ParallelFor(
+            ready.size(), [&](std::size_t i) { ready[i].first->ReadyToDraw(g, ready[i].second); });
     }
     const auto count = static_cast<double>(m_PhotoList.size());
     for (size_t i = 0; i < m_PhotoList.size(); ++i) {

@@ -373,6 +373,20 @@ private:
     void TurnBorderOn(int type, bool autoCrop);
     /// Builds the shadow when the cache or its settings changed, and draws it.
     void DrawShadow(Gdiplus::Graphics& g, const CRect& rect, bool cacheChanged);
+    /// Builds the shadow for `rect` when the cache or its settings changed.
+    void UpdateShadow(const CRect& rect, bool cacheChanged);
+    /// Brings the display cache, the mask and the border up to date for a drawing in `rect`;
+    /// whether any of them changed. `g` is the graphics that will draw.
+    bool UpdateDecoration(Gdiplus::Graphics& g, const CRect& rect);
+
+    // A page readies its photos for a print on all cores before it draws them one by one.
+    friend class SceneGraph;
+    /// Whether readying this photo touches nothing but the photo: a frame or mask from the
+    /// libraries is loaded on the calling thread, as the drawing does.
+    bool ReadiesAlone() const;
+    /// Everything `RenderGdiPlus` would build before drawing in `rect`, built; the drawing then
+    /// finds it made. Photos that ready alone may be readied on different threads at once.
+    void ReadyToDraw(Gdiplus::Graphics& g, const CRect& rect);
     /// The colour band's width in page pixels, at least 1.
     int ColorBandWidth() const;
     /// The page's zoom; 0 without a page.

@@ -9,6 +9,7 @@
 #include "support/sandbox.h"
 
 #include <memory>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -122,6 +123,37 @@ TEST_F(PageKindsTest, TheExportShowsWhatThePreviewShows) {
     EXPECT_NE(At(*exported, 95, 70), At(*exported, 5, 5));
     EXPECT_NE(At(*exported, 265, 70), At(*exported, 5, 5));
     EXPECT_NE(At(*exported, 90, 252), At(*exported, 5, 5));
+}
+
+TEST_F(PageKindsTest, PhotosReadiedTogetherForTheExportShowWhatThePreviewShows) {
+    // Photos with colour bands and shadows, some tilted and one translucent, overlapping: the
+    // export readies them all at once, the preview one by one as it draws.
+    SColorBorderProp band;
+    band.m_iBorderWidth = 3;
+    for (int i = 0; i < 8; ++i) {
+        auto* photo = new SPhotoObject(&page);
+        page.Adopt(photo);
+        CRect box(60 + i * 80, 120 + (i % 3) * 60, 260 + i * 80, 260 + (i % 3) * 60);
+        photo->SetBoundingBox(box);
+        const std::string name = "tile" + std::to_string(i) + ".png";
+        ASSERT_TRUE(photo->LoadImageW(WritePicture(name, 120 + i * 10, 90), false));
+        photo->m_iAngle = (i % 4) * 7 - 10;
+        photo->EnableShadow(true);
+        photo->ApplyColorBorder(band, false);
+        if (i == 5) {
+            photo->SetTransparent(0.6);
+        }
+    }
+    const BitmapPtr preview(page.GenerateSceneThumbImage(800, 600));
+    const BitmapPtr exported(page.FastSaveToJPG(nullptr, CRect(0, 0, 800, 600)));
+    ASSERT_TRUE(preview && exported);
+    int differing = 0;
+    for (int y = 0; y < 600; ++y) {
+        for (int x = 0; x < 800; ++x) {
+            differing += At(*preview, x, y) != At(*exported, x, y) ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(differing, 0);
 }
 
 }  // namespace
