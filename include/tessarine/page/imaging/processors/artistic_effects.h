@@ -35,6 +35,10 @@ public:
     ~FCPixelOilPaint() override;
 
     void BeforeProcess(FCObjImage& image) override;
+    /// Every pixel at once: each reads only the image as it was, so rows run on all cores, or in
+    /// order when `progress` is to be told of each.
+    int ProcessKind() override;
+    void ProcessImage(FCObjImage& image, FCObjProgress* progress) override;
     void ProcessPixel(FCObjImage& image, int x, int y, BYTE* pixel) override;
 
 private:
