@@ -97,6 +97,8 @@ void SceneGraph::RenderObj(Gdiplus::Graphics& g, CRect& view, CRect& /*update*/,
 
 void SceneGraph::RenderPage(Gdiplus::Graphics& g, const CRect& view, float zoom, bool bestFit,
                             const RenderPass& pass) {
+    // A page is drawn in many short steps that each share their rows among the cores.
+    const tessarine::WorkerTeam team;
     const Inset inset = InsetOf(m_eRenderMode);
     const CRect inner(view.left + inset.left, view.top + inset.top, view.right - inset.right,
                       view.bottom - inset.bottom);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <cstdint>
 #include <exception>
 #include <mutex>
 #include <system_error>
@@ -64,6 +66,113 @@ private:
 
 }  // namespace
 
+/// Threads that wait for the jobs of their team's thread and work on each with it.
+class WorkerTeam::Crew {
+public:
+    Crew() = default;
+
+    Crew(const Crew&) = delete;
+    Crew& operator=(const Crew&) = delete;
+
+    ~Crew() {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_stopping = true;
+        }
+        m_wake.notify_all();
+        m_threads.clear();
+    }
+
+    /// Works on `queue` with up to `helpers` threads of the crew, those that wake in time, and
+    /// returns when none works on it any more.
+    void Run(JobQueue& queue, std::size_t helpers) {
+        // Threads start when a step first wants them, so that a drawing of only small steps
+        // starts none.
+        while (m_threads.size() < helpers) {
+            try {
+                m_threads.emplace_back([this] { Serve(); });
+            } catch (const std::system_error&) {
+                break;  // fewer threads do the same work
+            }
+        }
+        {
+            const std::lock_guard lock(m_mutex);
+            m_queue = &queue;
+            m_wanted = std::min(helpers, m_threads.size());
+            ++m_generation;
+        }
+        if (helpers >= m_threads.size()) {
+            m_wake.notify_all();
+        } else {
+            for (std::size_t i = 0; i < helpers; ++i) {
+                m_wake.notify_one();
+            }
+        }
+        queue.Work();
+        std::unique_lock lock(m_mutex);
+        m_idle.wait(lock, [&] { return m_working == 0; });
+        // A thread that wakes only now finds no queue to join.
+        m_queue = nullptr;
+    }
+
+private:
+    void Serve() {
+        std::uint64_t seen = 0;
+        for (;;) {
+            JobQueue* queue = nullptr;
+            {
+                std::unique_lock lock(m_mutex);
+                m_wake.wait(lock, [&] { return m_stopping || m_generation != seen; });
+                if (m_stopping) {
+                    return;
+                }
+                seen = m_generation;
+                queue = m_queue;
+                if (!queue || m_wanted == 0) {
+                    continue;
+                }
+                --m_wanted;
+                ++m_working;
+            }
+            queue->Work();
+            {
+                const std::lock_guard lock(m_mutex);
+                --m_working;
+            }
+            m_idle.notify_all();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_idle;
+    JobQueue* m_queue = nullptr;
+    std::size_t m_wanted = 0;  ///< threads that may still join the queue
+    std::uint64_t m_generation = 0;
+    int m_working = 0;
+    bool m_stopping = false;
+    std::vector<std::jthread> m_threads;  // last, so that they end before the rest goes
+};
+
+namespace {
+
+thread_local WorkerTeam::Crew* t_crew = nullptr;
+
+}  // namespace
+
+WorkerTeam::WorkerTeam() {
+    if (!t_crew && !t_isWorker) {
+        m_crew = std::make_unique<Crew>();
+        t_crew = m_crew.get();
+    }
+}
+
+WorkerTeam::~WorkerTeam() {
+    if (m_crew) {
+        t_crew = nullptr;
+    }
+}
+
 int CoreCount() {
     cpu_set_t cores;
     CPU_ZERO(&cores);
@@ -82,6 +191,11 @@ void ParallelFor(std::size_t count, const std::function<void(std::size_t)>& job,
         return;
     }
     JobQueue queue(count, job);
+    if (t_crew) {
+        t_crew->Run(queue, workers - 1);
+        queue.RethrowFirst();
+        return;
+    }
     std::vector<std::jthread> threads;
     threads.reserve(workers - 1);
     for (std::size_t i = 1; i < workers; ++i) {

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 // The library's threads, shared with the layers above; exported for the tests and the benchmark.
 
@@ -24,6 +25,23 @@ TESSARINE_API void ParallelFor(std::size_t count, const std::function<void(std::
 /// The result must not depend on where the bands are cut.
 TESSARINE_API void ParallelRows(int rowCount, std::int64_t costPerRow,
                                 const std::function<void(int, int)>& band);
+
+/// While one lives, `ParallelFor` and `ParallelRows` called on the thread that made it hand their
+/// work to threads that it started once, instead of starting threads for each call: for an
+/// operation of many short parallel steps, such as drawing a page. Its threads end with it. A team
+/// made while another lives on the same thread does nothing.
+class TESSARINE_API WorkerTeam {
+public:
+    WorkerTeam();
+    WorkerTeam(const WorkerTeam&) = delete;
+    WorkerTeam& operator=(const WorkerTeam&) = delete;
+    ~WorkerTeam();
+
+    class Crew;
+
+private:
+    std::unique_ptr<Crew> m_crew;
+};
 
 /// While one lives, its thread is taken for one worker among many and starts no others.
 class TESSARINE_API WorkerScope {

@@ -86,6 +86,49 @@ TEST(ParallelTest, NestedCallsAndWorkerScopesRunOnTheirOwnThread) {
     EXPECT_EQ(strays, 0);
 }
 
+TEST(ParallelTest, ATeamServesManyCallsWithTheSameThreadsAndEndsThem) {
+    ParallelFor(
+        2, [](std::size_t) {}, 2);
+    const std::size_t threadsBefore = ThreadsOfThisProcess();
+    std::mutex mutex;
+    std::vector<std::thread::id> threads;
+    {
+        const tessarine::WorkerTeam team;
+        const tessarine::WorkerTeam inner;  // does nothing while the first lives
+        for (int call = 0; call < 50; ++call) {
+            std::vector<std::atomic<int>> runs(64);
+            ParallelFor(
+                runs.size(),
+                [&](std::size_t i) {
+                    ++runs[i];
+                    std::this_thread::sleep_for(std::chrono::microseconds(50));
+                    const std::lock_guard lock(mutex);
+                    threads.push_back(std::this_thread::get_id());
+                },
+                3);
+            ASSERT_TRUE(std::all_of(runs.begin(), runs.end(), [](const auto& n) { return n == 1; }))
+                << "call " << call;
+        }
+        EXPECT_THROW(ParallelFor(
+                         100,
+                         [](std::size_t i) {
+                             if (i == 7) {
+                                 throw std::runtime_error("7");
+                             }
+                         },
+                         4),
+                     std::runtime_error);
+        std::atomic<int> after = 0;
+        ParallelFor(
+            100, [&](std::size_t) { ++after; }, 4);
+        EXPECT_EQ(after, 100);
+        EXPECT_LE(ThreadsOfThisProcess(), threadsBefore + 3);
+    }
+    std::sort(threads.begin(), threads.end());
+    EXPECT_LE(std::unique(threads.begin(), threads.end()) - threads.begin(), 3);
+    EXPECT_EQ(ThreadsOfThisProcess(), threadsBefore);
+}
+
 TEST(ParallelTest, BandsCoverEveryRowOnce) {
     const std::pair<int, std::int64_t> cases[] = {
         {1, 1'000'000'000},
