@@ -82,6 +82,24 @@ protected:
         page.RenderGdiPlus(g, view, update, 1.0f, true);
     }
 
+    /// How many pixels of `exported` differ from a preview of the page at its size; -1 when the
+    /// preview fails.
+    int PixelsUnlikeThePreview(Gdiplus::Bitmap& exported) {
+        const int width = static_cast<int>(exported.GetWidth());
+        const int height = static_cast<int>(exported.GetHeight());
+        const BitmapPtr preview(page.GenerateSceneThumbImage(width, height));
+        if (!preview) {
+            return -1;
+        }
+        int differing = 0;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                differing += At(*preview, x, y) != At(exported, x, y) ? 1 : 0;
+            }
+        }
+        return differing;
+    }
+
     ProbePage page;
 
 private:
@@ -109,16 +127,9 @@ TEST_F(PageKindsTest, ARepaintAtTheSameZoomReusesEveryDisplayCache) {
 }
 
 TEST_F(PageKindsTest, TheExportShowsWhatThePreviewShows) {
-    const BitmapPtr preview(page.GenerateSceneThumbImage(400, 300));
     const BitmapPtr exported(page.FastSaveToJPG(nullptr, CRect(0, 0, 400, 300)));
-    ASSERT_TRUE(preview && exported);
-    int differing = 0;
-    for (int y = 0; y < 300; ++y) {
-        for (int x = 0; x < 400; ++x) {
-            differing += At(*preview, x, y) != At(*exported, x, y) ? 1 : 0;
-        }
-    }
-    EXPECT_EQ(differing, 0);
+    ASSERT_TRUE(exported);
+    EXPECT_EQ(PixelsUnlikeThePreview(*exported), 0);
     // Every object left its mark on the page.
     EXPECT_NE(At(*exported, 95, 70), At(*exported, 5, 5));
     EXPECT_NE(At(*exported, 265, 70), At(*exported, 5, 5));
@@ -144,16 +155,9 @@ TEST_F(PageKindsTest, PhotosReadiedTogetherForTheExportShowWhatThePreviewShows) 
             photo->SetTransparent(0.6);
         }
     }
-    const BitmapPtr preview(page.GenerateSceneThumbImage(800, 600));
     const BitmapPtr exported(page.FastSaveToJPG(nullptr, CRect(0, 0, 800, 600)));
-    ASSERT_TRUE(preview && exported);
-    int differing = 0;
-    for (int y = 0; y < 600; ++y) {
-        for (int x = 0; x < 800; ++x) {
-            differing += At(*preview, x, y) != At(*exported, x, y) ? 1 : 0;
-        }
-    }
-    EXPECT_EQ(differing, 0);
+    ASSERT_TRUE(exported);
+    EXPECT_EQ(PixelsUnlikeThePreview(*exported), 0);
 }
 
 }  // namespace
