@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <exception>
@@ -21,6 +22,8 @@ thread_local bool t_isWorker = false;
 
 // Starting and joining a thread costs some tens of microseconds; a band must repay that well.
 constexpr std::int64_t kWorkPerBand = 200'000;
+// A team's threads are waiting for work already: a band need only repay handing it over.
+constexpr std::int64_t kWorkPerBandInTeam = 25'000;
 // More bands than workers even out bands that cost more than others.
 constexpr int kBandsPerWorker = 4;
 
@@ -109,6 +112,7 @@ public:
             }
         }
         queue.Work();
+        SpinWhile([&] { return m_working.load() != 0; });
         std::unique_lock lock(m_mutex);
         m_idle.wait(lock, [&] { return m_working == 0; });
         // A thread that wakes only now finds no queue to join.
@@ -116,9 +120,27 @@ public:
     }
 
 private:
+    // How long a thread waits for the next step without sleeping: the steps of a drawing come
+    // faster than a sleeping thread wakes.
+    static constexpr std::chrono::microseconds kSpin{100};
+
+    /// Waits for `busy` to turn false without sleeping, for `kSpin` at most.
+    template <typename Busy>
+    static void SpinWhile(const Busy& busy) {
+        const auto until = std::chrono::steady_clock::now() + kSpin;
+        while (busy() && std::chrono::steady_clock::now() < until) {
+#if defined(__x86_64__) || defined(__i386__)
+            __builtin_ia32_pause();
+#else
+            std::this_thread::yield();
+#endif
+        }
+    }
+
     void Serve() {
         std::uint64_t seen = 0;
         for (;;) {
+            SpinWhile([&] { return m_generation.load() == seen && !m_stopping.load(); });
             JobQueue* queue = nullptr;
             {
                 std::unique_lock lock(m_mutex);
@@ -148,9 +170,10 @@ private:
     std::condition_variable m_idle;
     JobQueue* m_queue = nullptr;
     std::size_t m_wanted = 0;  ///< threads that may still join the queue
-    std::uint64_t m_generation = 0;
-    int m_working = 0;
-    bool m_stopping = false;
+    // Changed under the mutex, read without it while spinning.
+    std::atomic<std::uint64_t> m_generation = 0;
+    std::atomic<int> m_working = 0;
+    std::atomic<bool> m_stopping = false;
     std::vector<std::jthread> m_threads;  // last, so that they end before the rest goes
 };
 
@@ -217,7 +240,8 @@ void ParallelRows(int rowCount, std::int64_t costPerRow,
     }
     const double work =
         static_cast<double>(rowCount) * static_cast<double>(std::max<std::int64_t>(costPerRow, 0));
-    const double affordable = work / kWorkPerBand;
+    const double affordable =
+        work / static_cast<double>(t_crew ? kWorkPerBandInTeam : kWorkPerBand);
     const int workers = t_isWorker || affordable < 2
                             ? 1
                             : static_cast<int>(std::min<double>(CoreCount(), affordable));
