@@ -206,6 +206,8 @@ void DrawImage(PixelBuffer& target, const Clip& clip, const PixelBuffer& source,
         const bool shifted = IsWholePixelShift(sourceToTarget);
         if (const std::optional<CRect> pixels = WholePixelsOf(part, source);
             shifted && pixels && !options.replace) {
+            // A handle of its own: a target that is the source then writes a copy of the pixels.
+            // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
             const PixelBuffer held = source;
             const std::span<RGBQUAD> out = target.MutablePixels();
             if (!out.empty()) {
