@@ -1,7 +1,7 @@
 #include <tessarine/page/imaging/processors/artistic_effects.h>
 #include <tessarine/platform/kit/tone_filters.h>
 
-#include "platform/system/parallel.h"
+#include "page/imaging/processors/rows.h"
 
 #include <algorithm>
 #include <array>
@@ -33,22 +33,10 @@ int FCPixelOilPaint::ProcessKind() {
 }
 
 void FCPixelOilPaint::ProcessImage(FCObjImage& image, FCObjProgress* progress) {
-    const auto row = [&](int y) {
+    const auto costPerRow = std::int64_t{image.Width()} * m_blockSize * m_blockSize * 2;
+    tessarine::processors::ForEachRow(image.Height(), costPerRow, progress, [&](int y) {
         for (int x = 0; x < image.Width(); ++x) {
             ProcessPixel(image, x, y, image.GetBits(x, y));
-        }
-    };
-    if (progress != nullptr) {
-        for (int y = 0; y < image.Height(); ++y) {
-            row(y);
-            progress->SetProgress((y + 1) * 100 / image.Height());
-        }
-        return;
-    }
-    const auto costPerRow = std::int64_t{image.Width()} * m_blockSize * m_blockSize * 2;
-    tessarine::ParallelRows(image.Height(), costPerRow, [&](int top, int bottom) {
-        for (int y = top; y < bottom; ++y) {
-            row(y);
         }
     });
 }

@@ -1,6 +1,7 @@
 #include <tessarine/page/imaging/processors/motion_blurs.h>
 #include <tessarine/platform/system/numeric.h>
 
+#include "page/imaging/processors/rows.h"
 #include "page/imaging/processors/weighted_sum.h"
 
 #include <algorithm>
@@ -56,7 +57,8 @@ void FCPixelBlur_Radial::ProcessImage(FCObjImage& image, FCObjProgress* progress
     const int reach = tessarine::Truncate(std::sqrt(farX * farX + farY * farY));
     const std::vector<Turn> turns = Turns(m_angle * kPi / 180, reach);
     const int count = static_cast<int>(turns.size());
-    for (int y = 0; y < height; ++y) {
+    const std::int64_t costPerRow = std::int64_t{width} * count;
+    tessarine::processors::ForEachRow(height, costPerRow, progress, [&](int y) {
         for (int x = 0; x < width; ++x) {
             const double dx = x - cx;
             const double dy = y - cy;
@@ -72,6 +74,5 @@ void FCPixelBlur_Radial::ProcessImage(FCObjImage& image, FCObjProgress* progress
             }
             sum.WriteTo(image.GetBits(x, y), hasAlpha);
         }
-        tessarine::processors::ReportRows(progress, y + 1, height);
-    }
+    });
 }

@@ -40,11 +40,4 @@ private:
     std::int64_t m_samples = 0;
 };
 
-/// Tells `progress`, when there is one, that `rowsDone` of `height` rows are done.
-inline void ReportRows(FCObjProgress* progress, int rowsDone, int height) {
-    if (progress != nullptr) {
-        progress->SetProgress(static_cast<int>(std::int64_t{rowsDone} * 100 / height));
-    }
-}
-
 }  // namespace tessarine::processors

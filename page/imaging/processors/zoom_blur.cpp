@@ -1,14 +1,19 @@
 #include <tessarine/page/imaging/processors/motion_blurs.h>
 #include <tessarine/platform/system/numeric.h>
 
+#include "page/imaging/processors/rows.h"
 #include "page/imaging/processors/weighted_sum.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 
 constexpr double kStepOut = 0.02;
 constexpr int kAlphaBits = 32;
+// The samples that a pixel takes in the cost of a row, at most: the line of most pixels leaves
+// the image long before a long blur ends.
+constexpr int kSamplesCounted = 64;
 
 }  // namespace
 
@@ -28,7 +33,8 @@ void FCPixelBlur_Zoom::ProcessImage(FCObjImage& image, FCObjProgress* progress) 
     const bool hasAlpha = image.ColorBits() == kAlphaBits;
     const int cx = width / 2;
     const int cy = height / 2;
-    for (int y = 0; y < height; ++y) {
+    const std::int64_t costPerRow = std::int64_t{width} * std::min(m_length, kSamplesCounted);
+    tessarine::processors::ForEachRow(height, costPerRow, progress, [&](int y) {
         for (int x = 0; x < width; ++x) {
             tessarine::processors::WeightedSum sum;
             for (int i = 0; i < m_length; ++i) {
@@ -42,6 +48,5 @@ void FCPixelBlur_Zoom::ProcessImage(FCObjImage& image, FCObjProgress* progress) 
             }
             sum.WriteTo(image.GetBits(x, y), hasAlpha);
         }
-        tessarine::processors::ReportRows(progress, y + 1, height);
-    }
+    });
 }
